@@ -1,0 +1,46 @@
+// A host: parses its arguments, prints the canonical command line (one entry a line, quoted for a shell
+// where needed, secrets masked), or the help with -help; a mistake goes to standard error.
+#include <orvanta/options/options.hpp>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string quotedForShell(const std::string& text) {
+    if (!text.empty() &&
+        text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_./=,:+@%") ==
+            std::string::npos) {
+        return text;
+    }
+    std::string quoted = "'";
+    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace orvanta::options;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.size() == 1 && arguments.front() == "-help") {
+        GeneratedOptions_Variable values;
+        writeHelp(std::cout, GeneratedOptions_Description(GeneratedOptions_Factory::instance(), values));
+        return 0;
+    }
+    try {
+        GeneratedOptions_Variable values;
+        GeneratedOptions_Description description(GeneratedOptions_Factory::instance(), values);
+        parseCommandLine(description, arguments);
+        for (const auto& entry : canonicalCommandLine(description)) {
+            std::cout << entry.name;
+            if (entry.value) std::cout << ' ' << (entry.name == "-password" ? "****" : quotedForShell(*entry.value));
+            std::cout << '\n';
+        }
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,34 @@
+#include <orvanta/options/framework/options/errors.hpp>
+
+namespace orvanta::options {
+
+namespace po = boost::program_options;
+
+UnknownOption::UnknownOption(const std::string& argument)
+    : po::unknown_option(argument), message_("Unknown option " + argument.substr(0, argument.find('=')) + ".") {}
+
+MissingValue::MissingValue(const std::string& optionName)
+    : po::invalid_command_line_syntax(po::invalid_syntax::missing_parameter, optionName),
+      message_("-" + optionName + " needs a value.") {}
+
+InvalidValue::InvalidValue(const std::string& optionName, const std::string& value, const std::string& message)
+    : po::invalid_option_value(std::string()), value_(value), message_(message) {
+    set_option_name(optionName);
+}
+
+RepeatedOption::RepeatedOption(const std::string& optionName)
+    : po::multiple_occurrences(), message_("-" + optionName + " may be given only once.") {
+    set_option_name(optionName);
+}
+
+namespace detail {
+
+void throwRefusedValue(const std::string& optionName, const std::string& value,
+                       const boost::optional<std::string>& accepted) {
+    std::string message = "-" + optionName + " does not accept '" + value + "'.";
+    if (accepted) message += " " + *accepted;
+    throw InvalidValue(optionName, value, message);
+}
+
+}  // namespace detail
+}  // namespace orvanta::options

@@ -1,0 +1,68 @@
+#pragma once
+
+/// The command-line errors, as the Boost.Program_options types that hosts catch.
+///
+/// Boost's own messages are templates in which the option name and the value are substituted when
+/// `what()` is called; a value that itself holds a placeholder such as "%value%" never finishes that
+/// substitution. These types compose their sentence once, with the user's text verbatim, and `what()`
+/// returns it.
+
+#include <orvanta/options/framework/export.hpp>
+
+#include <boost/optional.hpp>
+#include <boost/program_options/errors.hpp>
+
+#include <string>
+
+namespace orvanta::options {
+
+/// An argument that starts with a dash and names no option of the tree.
+class ORVANTA_OPTIONS_EXPORT UnknownOption : public boost::program_options::unknown_option {
+public:
+    explicit UnknownOption(const std::string& argument);
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
+};
+
+/// An option that needs a value and has none, or whose value is another option's name.
+class ORVANTA_OPTIONS_EXPORT MissingValue : public boost::program_options::invalid_command_line_syntax {
+public:
+    explicit MissingValue(const std::string& optionName);
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
+};
+
+/// A value that the option's type refuses. The message names the option and the value, and adds the
+/// sentence of accepted values where the type has one.
+class ORVANTA_OPTIONS_EXPORT InvalidValue : public boost::program_options::invalid_option_value {
+public:
+    InvalidValue(const std::string& optionName, const std::string& value, const std::string& message);
+    const char* what() const noexcept override { return message_.c_str(); }
+    const std::string& value() const { return value_; }
+
+private:
+    std::string value_;
+    std::string message_;
+};
+
+/// A single-valued option given twice.
+class ORVANTA_OPTIONS_EXPORT RepeatedOption : public boost::program_options::multiple_occurrences {
+public:
+    explicit RepeatedOption(const std::string& optionName);
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
+};
+
+namespace detail {
+/// The refused-value error of the command line: "-name does not accept 'value'." and the sentence.
+[[noreturn]] ORVANTA_OPTIONS_EXPORT void throwRefusedValue(const std::string& optionName, const std::string& value,
+                                                           const boost::optional<std::string>& accepted);
+}  // namespace detail
+
+}  // namespace orvanta::options

@@ -1,0 +1,70 @@
+#pragma once
+
+/// One table row per option, expanded into everything else.
+///
+/// A group lists its options once:
+///
+///     #define ORVANTA_REPORTING(OPTION, SYNONYM)
+///         OPTION(report_template, Optional<type::File>)
+///         OPTION(report_output_format, Optional<Reporting_Types::ReportOutputFormat>)
+///         OPTION(report_output_name, Optional<std::string>)
+///
+/// (each line but the last ending in a backslash).
+/// `OPTION(field, type, spec...)` is an option named after its field ("_" becomes "-", a trailing "_"
+/// of a C++ keyword is dropped); `spec` sets members of `OptionSpec` (`.flags = valueMayNameOption`,
+/// `.displayGroup = "UNOFFICIAL"`, `.defaultText = "orvanta"`, `.name = "OS-target"`).
+/// `SYNONYM(synonym, target)` is a second name of the option before it. From the table:
+///
+/// - `ORVANTA_FIELDS(TABLE)` declares the fields of the value struct, each empty;
+/// - `ORVANTA_ENTRIES(TABLE)` declares the catalogue entries of the group's factory, in table order;
+/// - `ORVANTA_DESCRIPTION(Group, TABLE)` defines `Group_Options`, the description bound to a `Group`
+///   value struct, with a getter `get_<field>()` per option.
+
+#include <orvanta/options/framework/options/option_description.hpp>
+#include <orvanta/options/framework/options/options_description.hpp>
+
+#include <boost/optional.hpp>
+
+#include <vector>
+
+namespace orvanta::options {
+
+template <class X>
+using Optional = boost::optional<X>;
+template <class X>
+using List = std::vector<X>;
+
+}  // namespace orvanta::options
+
+#define ORVANTA_DETAIL_NOTHING(...)
+#define ORVANTA_DETAIL_FIELD(field, T, ...) T field{};
+#define ORVANTA_DETAIL_ENTRY(field, T, ...) \
+    ::orvanta::options::OptionFactory<T> field{*this, #field, ::orvanta::options::OptionSpec{__VA_ARGS__}};
+#define ORVANTA_DETAIL_DESCRIPTION(field, T, ...)                                            \
+public:                                                                                      \
+    const ::orvanta::options::OptionDescription<T>& get_##field() const { return field##_; } \
+                                                                                             \
+private:                                                                                     \
+    ::orvanta::options::OptionDescription<T> field##_{*this, groupFactory_.field, groupValues_.field};
+#define ORVANTA_DETAIL_SYNONYM(synonym, target)                               \
+    ::orvanta::options::OptionSynonym<decltype(target##_)::Value> synonym##_{ \
+        *this, ::orvanta::options::detail::nameOfSynonym(#synonym), target##_};
+
+#define ORVANTA_FIELDS(TABLE) TABLE(ORVANTA_DETAIL_FIELD, ORVANTA_DETAIL_NOTHING)
+#define ORVANTA_ENTRIES(TABLE) TABLE(ORVANTA_DETAIL_ENTRY, ORVANTA_DETAIL_NOTHING)
+#define ORVANTA_DESCRIPTION(Group, TABLE)                                                          \
+    class ORVANTA_OPTIONS_EXPORT Group##_Options : public ::orvanta::options::OptionsDescription { \
+    public:                                                                                        \
+        Group##_Options(const Group##_Factory& factory, Group& values)                             \
+            : OptionsDescription(factory), groupFactory_(factory), groupValues_(values) {}         \
+                                                                                                   \
+    private:                                                                                       \
+        const Group##_Factory& groupFactory_;                                                      \
+        Group& groupValues_;                                                                       \
+        TABLE(ORVANTA_DETAIL_DESCRIPTION, ORVANTA_DETAIL_SYNONYM)                                  \
+    };
+
+namespace orvanta::options::detail {
+/// "doc" names the synonym "doc"; "_" becomes "-".
+ORVANTA_OPTIONS_EXPORT std::string nameOfSynonym(const char* field);
+}  // namespace orvanta::options::detail

@@ -1,0 +1,50 @@
+#pragma once
+
+/// Helpers for tests that parse command lines.
+
+#include <orvanta/options/options.hpp>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace orvanta::options::testing {
+
+/// Captures what is written to standard error while it lives.
+class CapturedErrors {
+public:
+    CapturedErrors() : previous_(std::cerr.rdbuf(captured_.rdbuf())) {}
+    ~CapturedErrors() { std::cerr.rdbuf(previous_); }
+    CapturedErrors(const CapturedErrors&) = delete;
+    CapturedErrors& operator=(const CapturedErrors&) = delete;
+    std::string text() const { return captured_.str(); }
+
+private:
+    std::ostringstream captured_;
+    std::streambuf* previous_;
+};
+
+/// The message of what parsing throws, or "" when it succeeds.
+inline std::string parseError(OptionsDescription& description, const std::vector<std::string>& arguments) {
+    try {
+        parseCommandLine(description, arguments);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return {};
+}
+
+/// The canonical line as the arguments that would give it back.
+inline std::vector<std::string> canonicalArguments(const OptionsDescription& description) {
+    std::vector<std::string> arguments;
+    for (const auto& entry : canonicalCommandLine(description)) {
+        arguments.push_back(entry.name);
+        if (entry.value) arguments.push_back(*entry.value);
+    }
+    return arguments;
+}
+
+}  // namespace orvanta::options::testing
