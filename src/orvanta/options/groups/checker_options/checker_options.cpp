@@ -1,0 +1,15 @@
+#include <orvanta/options/groups/checker_options/checker_options.hpp>
+
+namespace orvanta::options {
+
+const CheckerOptions_Factory& CheckerOptions_Factory::instance() {
+    static const CheckerOptions_Factory factory;
+    return factory;
+}
+
+CheckerOptions_Factory::CheckerOptions_Factory()
+    : OptionsFactory("CheckerOptions", "CHECKER_BEHAVIOR ExtChecker.BAD_FLOAT_OP") {
+    setTitle("Trovex Checker Behavior");
+}
+
+}  // namespace orvanta::options

@@ -1,0 +1,13 @@
+#include <orvanta/options/groups/init_only_mode/init_only_mode.hpp>
+
+namespace orvanta::options {
+
+const InitOnlyMode_Factory& InitOnlyMode_Factory::instance() {
+    static const InitOnlyMode_Factory factory;
+    return factory;
+}
+
+InitOnlyMode_Factory::InitOnlyMode_Factory()
+    : OptionsFactory("InitOnlyMode", "should not be used (because overridden in all options)") {}
+
+}  // namespace orvanta::options

@@ -1,0 +1,12 @@
+#include <orvanta/options/groups/scaling/scaling.hpp>
+
+namespace orvanta::options {
+
+const Scaling_Factory& Scaling_Factory::instance() {
+    static const Scaling_Factory factory;
+    return factory;
+}
+
+Scaling_Factory::Scaling_Factory() : OptionsFactory("Scaling", "SCALING") {}
+
+}  // namespace orvanta::options

@@ -1,0 +1,13 @@
+#include <orvanta/options/groups/unit_by_unit/unit_by_unit.hpp>
+
+namespace orvanta::options {
+
+const UnitByUnit_Factory& UnitByUnit_Factory::instance() {
+    static const UnitByUnit_Factory factory;
+    return factory;
+}
+
+UnitByUnit_Factory::UnitByUnit_Factory()
+    : OptionsFactory("UnitByUnit", "should not be used (because overridden in all options)") {}
+
+}  // namespace orvanta::options
