@@ -1,10 +1,15 @@
 #pragma once
 
+/// What runs once the analysis is over.
+
+#include <orvanta/options/groups/check_behavior/check_behavior.hpp>
 #include <orvanta/options/groups/lang_product/lang_product.hpp>
+#include <orvanta/options/groups/precision/precision.hpp>
+#include <orvanta/options/groups/target_compiler/target_compiler.hpp>
 
 namespace orvanta::options {
 
-#define ORVANTA_POST_VERIFICATION(OPTION, SYNONYM)
+#define ORVANTA_POST_VERIFICATION(OPTION, SYNONYM) OPTION(post_analysis_command, Optional<type::Command>)
 
 struct PostVerification {
     ORVANTA_FIELDS(ORVANTA_POST_VERIFICATION)
@@ -14,7 +19,11 @@ class ORVANTA_OPTIONS_EXPORT PostVerification_Factory final : public OptionsFact
 public:
     static const PostVerification_Factory& instance();
 
+    // Kept so that these catalogues exist before this one; no rule of the group names them.
+    const CheckBehavior_Factory& checkBehavior = CheckBehavior_Factory::instance();
     const LangProduct_Factory& langProduct = LangProduct_Factory::instance();
+    const Precision_Factory& precision = Precision_Factory::instance();
+    const TargetCompiler_Factory& targetCompiler = TargetCompiler_Factory::instance();
     ORVANTA_ENTRIES(ORVANTA_POST_VERIFICATION)
 
 private:
