@@ -82,6 +82,13 @@ public:
         {{true, "-main-generator (with no -lang ADA83 or ADA95), or -class-analyzer with -lang CPP or C-CPP"},
          {false,
           "neither -main-generator (with no -lang ADA83 or ADA95) nor -class-analyzer with -lang CPP or C-CPP"}}};
+    /// What the main generator and unit-by-unit verification need before they can call functions before main.
+    const PredicateDefinition mainGeneratorOrCppUnitByUnit{
+        "main-generator-or-cpp-ubu",
+        (isSet(main_generator) & Predicate(langProduct.mainGeneratorAvailable)) |
+            (isSet(unitByUnit.unit_by_unit) & Predicate(langProduct.cppLanguage)),
+        {{true, "-main-generator (with no -lang ADA83 or ADA95), or -unit-by-unit with -lang CPP or C-CPP"},
+         {false, "neither -main-generator (with no -lang ADA83 or ADA95) nor -unit-by-unit with -lang CPP or C-CPP"}}};
 
 private:
     CheckBehavior_Factory();
