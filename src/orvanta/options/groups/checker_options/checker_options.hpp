@@ -1,10 +1,12 @@
 #pragma once
 
+/// How the checker for invalid floating-point operations treats operations on zero.
+
 #include <orvanta/options/groups/lang_product/lang_product.hpp>
 
 namespace orvanta::options {
 
-#define ORVANTA_CHECKER_OPTIONS(OPTION, SYNONYM)
+#define ORVANTA_CHECKER_OPTIONS(OPTION, SYNONYM) OPTION(detect_bad_float_op_on_zero, bool)
 
 struct CheckerOptions {
     ORVANTA_FIELDS(ORVANTA_CHECKER_OPTIONS)

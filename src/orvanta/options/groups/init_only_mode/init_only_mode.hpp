@@ -1,10 +1,12 @@
 #pragma once
 
-#include <orvanta/options/groups/lang_product/lang_product.hpp>
+/// Whether only the initialisation of the application is verified.
+
+#include <orvanta/options/groups/unit_by_unit/unit_by_unit.hpp>
 
 namespace orvanta::options {
 
-#define ORVANTA_INIT_ONLY_MODE(OPTION, SYNONYM)
+#define ORVANTA_INIT_ONLY_MODE(OPTION, SYNONYM) OPTION(init_only_mode, bool, .displayGroup = "CHECK_BEHAVIOR")
 
 struct InitOnlyMode {
     ORVANTA_FIELDS(ORVANTA_INIT_ONLY_MODE)
@@ -15,7 +17,12 @@ public:
     static const InitOnlyMode_Factory& instance();
 
     const LangProduct_Factory& langProduct = LangProduct_Factory::instance();
+    const UnitByUnit_Factory& unitByUnit = UnitByUnit_Factory::instance();
     ORVANTA_ENTRIES(ORVANTA_INIT_ONLY_MODE)
+
+    /// Holds where `-init-only-mode` is given.
+    const PredicateDefinition initOnlyModeDefinition{
+        "init-only-mode", isSet(init_only_mode), {{true, "-init-only-mode"}, {false, "no -init-only-mode"}}};
 
 private:
     InitOnlyMode_Factory();

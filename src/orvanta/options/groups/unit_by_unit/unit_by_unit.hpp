@@ -1,10 +1,12 @@
 #pragma once
 
+/// Whether each unit is verified on its own rather than the application as a whole.
+
 #include <orvanta/options/groups/lang_product/lang_product.hpp>
 
 namespace orvanta::options {
 
-#define ORVANTA_UNIT_BY_UNIT(OPTION, SYNONYM)
+#define ORVANTA_UNIT_BY_UNIT(OPTION, SYNONYM) OPTION(unit_by_unit, bool, .displayGroup = "SOLVANE_VERIFICATION")
 
 struct UnitByUnit {
     ORVANTA_FIELDS(ORVANTA_UNIT_BY_UNIT)
@@ -16,6 +18,10 @@ public:
 
     const LangProduct_Factory& langProduct = LangProduct_Factory::instance();
     ORVANTA_ENTRIES(ORVANTA_UNIT_BY_UNIT)
+
+    /// Holds where `-unit-by-unit` is given.
+    const PredicateDefinition unitByUnitDefinition{
+        "unit-by-unit", isSet(unit_by_unit), {{true, "-unit-by-unit"}, {false, "no -unit-by-unit"}}};
 
 private:
     UnitByUnit_Factory();
