@@ -18,7 +18,9 @@
 /// - `ORVANTA_FIELDS(TABLE)` declares the fields of the value struct, each empty;
 /// - `ORVANTA_ENTRIES(TABLE)` declares the catalogue entries of the group's factory, in table order;
 /// - `ORVANTA_DESCRIPTION(Group, TABLE)` defines `Group_Options`, the description bound to a `Group`
-///   value struct, with a getter `get_<field>()` per option.
+///   value struct, with a getter `get_<field>()` per option;
+/// - `ORVANTA_DESCRIPTION(Group, TABLE, members...)` adds the public `members` to it, such as
+///   `ORVANTA_KEYWORD_GETTER(inline)`, the getter `get_inline()` of the option whose field is `inline_`.
 
 #include <orvanta/options/framework/options/option_description.hpp>
 #include <orvanta/options/framework/options/options_description.hpp>
@@ -40,29 +42,36 @@ using List = std::vector<X>;
 #define ORVANTA_DETAIL_FIELD(field, T, ...) T field{};
 #define ORVANTA_DETAIL_ENTRY(field, T, ...) \
     ::orvanta::options::OptionFactory<T> field{*this, #field, ::orvanta::options::OptionSpec{__VA_ARGS__}};
-#define ORVANTA_DETAIL_DESCRIPTION(field, T, ...)                                            \
-public:                                                                                      \
-    const ::orvanta::options::OptionDescription<T>& get_##field() const { return field##_; } \
-                                                                                             \
-private:                                                                                     \
-    ::orvanta::options::OptionDescription<T> field##_{*this, groupFactory_.field, groupValues_.field};
-#define ORVANTA_DETAIL_SYNONYM(synonym, target)                               \
-    ::orvanta::options::OptionSynonym<decltype(target##_)::Value> synonym##_{ \
-        *this, ::orvanta::options::detail::nameOfSynonym(#synonym), target##_};
+// The members are `description_<field>`, not `<field>_`: a keyword's field `inline_` would give the
+// reserved `inline__`.
+#define ORVANTA_DETAIL_DESCRIPTION(field, T, ...)                                                       \
+public:                                                                                                 \
+    const ::orvanta::options::OptionDescription<T>& get_##field() const { return description_##field; } \
+                                                                                                        \
+private:                                                                                                \
+    ::orvanta::options::OptionDescription<T> description_##field{*this, groupFactory_.field, groupValues_.field};
+#define ORVANTA_DETAIL_SYNONYM(synonym, target)                                                     \
+    ::orvanta::options::OptionSynonym<decltype(description_##target)::Value> description_##synonym{ \
+        *this, ::orvanta::options::detail::nameOfSynonym(#synonym), description_##target};
 
 #define ORVANTA_FIELDS(TABLE) TABLE(ORVANTA_DETAIL_FIELD, ORVANTA_DETAIL_NOTHING)
 #define ORVANTA_ENTRIES(TABLE) TABLE(ORVANTA_DETAIL_ENTRY, ORVANTA_DETAIL_NOTHING)
-#define ORVANTA_DESCRIPTION(Group, TABLE)                                                          \
+#define ORVANTA_DESCRIPTION(Group, TABLE, ...)                                                     \
     class ORVANTA_OPTIONS_EXPORT Group##_Options : public ::orvanta::options::OptionsDescription { \
     public:                                                                                        \
         Group##_Options(const Group##_Factory& factory, Group& values)                             \
             : OptionsDescription(factory), groupFactory_(factory), groupValues_(values) {}         \
+        __VA_ARGS__                                                                                \
                                                                                                    \
     private:                                                                                       \
         const Group##_Factory& groupFactory_;                                                      \
         Group& groupValues_;                                                                       \
         TABLE(ORVANTA_DETAIL_DESCRIPTION, ORVANTA_DETAIL_SYNONYM)                                  \
     };
+
+/// The getter `get_<keyword>()` of the option whose field is `<keyword>_`.
+#define ORVANTA_KEYWORD_GETTER(keyword) \
+    const auto& get_##keyword() const { return get_##keyword##_(); }
 
 namespace orvanta::options::detail {
 /// "doc" names the synonym "doc"; "_" becomes "-".

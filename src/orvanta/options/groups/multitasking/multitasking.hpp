@@ -1,10 +1,35 @@
 #pragma once
 
+/// The tasks, interrupts and critical sections of a multitasking application, given one by one or read
+/// from an OSEK or AUTOSAR description.
+
+#include <orvanta/options/groups/init_only_mode/init_only_mode.hpp>
 #include <orvanta/options/groups/lang_product/lang_product.hpp>
+#include <orvanta/options/groups/multitasking/multitasking_types.hpp>
+#include <orvanta/options/groups/trovex_analysis/trovex_analysis.hpp>
+#include <orvanta/options/groups/unit_by_unit/unit_by_unit.hpp>
 
 namespace orvanta::options {
 
-#define ORVANTA_MULTITASKING(OPTION, SYNONYM)
+/// `auto`, or `custom=` and the OIL files to read, separated by commas.
+using OsekMultitasking =
+    type::EnumOrAlternate<Multitasking_Types::AutoEnum, type::CustomValue<std::vector<boost::filesystem::path>>>;
+
+#define ORVANTA_MULTITASKING(OPTION, SYNONYM)                   \
+    OPTION(entry_points, List<std::string>)                     \
+    OPTION(cyclic_tasks, List<std::string>)                     \
+    OPTION(non_preemptable_tasks, List<type::FunctionName>)     \
+    OPTION(interrupts, List<std::string>)                       \
+    OPTION(preemptable_interrupts, List<type::FunctionName>)    \
+    OPTION(critical_section_begin, List<type::CriticalSection>) \
+    OPTION(critical_section_end, List<type::CriticalSection>)   \
+    OPTION(routine_enable_interrupts, Optional<std::string>)    \
+    OPTION(routine_disable_interrupts, Optional<std::string>)   \
+    OPTION(temporal_exclusions_file, Optional<type::File>)      \
+    OPTION(enable_concurrency_detection, bool)                  \
+    OPTION(disable_concurrency_detection, bool)                 \
+    OPTION(osek_multitasking, Optional<OsekMultitasking>)       \
+    OPTION(autosar_multitasking, List<type::File>)
 
 struct Multitasking {
     ORVANTA_FIELDS(ORVANTA_MULTITASKING)
@@ -15,7 +40,29 @@ public:
     static const Multitasking_Factory& instance();
 
     const LangProduct_Factory& langProduct = LangProduct_Factory::instance();
+    const UnitByUnit_Factory& unitByUnit = UnitByUnit_Factory::instance();
+    const InitOnlyMode_Factory& initOnlyMode = InitOnlyMode_Factory::instance();
+    const TrovexAnalysis_Factory& trovexAnalysis = TrovexAnalysis_Factory::instance();
     ORVANTA_ENTRIES(ORVANTA_MULTITASKING)
+
+    /// The tasks are named on the command line.
+    const PredicateDefinition hasManualConcurrencyDefinition{
+        "has-manual-concurrency-definition",
+        isSet(entry_points) | isSet(cyclic_tasks) | isSet(interrupts),
+        {{true, "-entry-points, -cyclic-tasks or -interrupts"},
+         {false, "none of -entry-points, -cyclic-tasks and -interrupts"}}};
+    /// Concurrency detection is turned off and nothing else tells the tasks.
+    const PredicateDefinition concurrencyDetectionDisabled{
+        "concurrency-detection-disabled",
+        isSet(disable_concurrency_detection) & !Predicate(hasManualConcurrencyDefinition),
+        {{true, "-disable-concurrency-detection without -entry-points, -cyclic-tasks or -interrupts"},
+         {false, "-entry-points, -cyclic-tasks or -interrupts, or without -disable-concurrency-detection"}}};
+    /// The tasks are read from an AUTOSAR or OSEK description.
+    const PredicateDefinition hasConcurrencyDefinitionFromFile{
+        "has-concurrency-definition-from-file",
+        isSet(autosar_multitasking) | isSet(osek_multitasking),
+        {{true, "-autosar-multitasking or -osek-multitasking"},
+         {false, "neither -autosar-multitasking nor -osek-multitasking"}}};
 
 private:
     Multitasking_Factory();
