@@ -9,6 +9,11 @@ const GeneralOptions_Factory& GeneralOptions_Factory::instance() {
 
 GeneralOptions_Factory::GeneralOptions_Factory() : OptionsFactory("GeneralOptions", "GENERAL") {
     setTitle("General Options");
+
+    // Comments come either from the folder named here or from the baseline; the baseline alone with its
+    // comments left out is fine.
+    incompatible(
+        Incompatible_helper(&import_comments)(trovexAnalysis.baseline_folder)(trovexAnalysis.do_not_import_comments));
 }
 
 }  // namespace orvanta::options

@@ -7,7 +7,10 @@ const InitOnlyMode_Factory& InitOnlyMode_Factory::instance() {
     return factory;
 }
 
+// The key is never shown: the option is displayed under the check behaviour group.
 InitOnlyMode_Factory::InitOnlyMode_Factory()
-    : OptionsFactory("InitOnlyMode", "should not be used (because overridden in all options)") {}
+    : OptionsFactory("InitOnlyMode", "should not be used (because overridden in all options)") {
+    incompatible(init_only_mode, {&unitByUnit.unit_by_unit});
+}
 
 }  // namespace orvanta::options

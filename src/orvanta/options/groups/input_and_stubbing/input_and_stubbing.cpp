@@ -9,6 +9,10 @@ const InputAndStubbing_Factory& InputAndStubbing_Factory::instance() {
 
 InputAndStubbing_Factory::InputAndStubbing_Factory() : OptionsFactory("InputAndStubbing", "INPUT_AND_STUBBING") {
     setTitle("Input & Stubbing");
+
+    atMostOneOf({&init_stubbing_vars_random, &init_stubbing_vars_zero_or_random});
+    // Code behaviour specifications replace function behaviour specifications.
+    excludeReplaced({&function_behavior_specifications}, {&code_behavior_specifications});
 }
 
 }  // namespace orvanta::options

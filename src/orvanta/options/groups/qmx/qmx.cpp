@@ -7,6 +7,10 @@ const Qmx_Factory& Qmx_Factory::instance() {
     return factory;
 }
 
-Qmx_Factory::Qmx_Factory() : OptionsFactory("Qmx", "QMX") { setOfficial(false); }
+Qmx_Factory::Qmx_Factory() : OptionsFactory("Qmx", "QMX") {
+    setOfficial(false);
+
+    atMostOneOf({&finalize_remote, &prepare_remote});
+}
 
 }  // namespace orvanta::options

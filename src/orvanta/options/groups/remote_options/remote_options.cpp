@@ -9,6 +9,9 @@ const RemoteOptions_Factory& RemoteOptions_Factory::instance() {
 
 RemoteOptions_Factory::RemoteOptions_Factory() : OptionsFactory("RemoteOptions", "REMOTE") {
     setTitle("Batch Options");
+
+    // Still in the catalogue so that old command lines get a clear refusal rather than "unknown option".
+    abandoned({&add_to_results_repository}, {{"true"}});
 }
 
 }  // namespace orvanta::options

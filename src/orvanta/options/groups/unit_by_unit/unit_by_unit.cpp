@@ -7,6 +7,7 @@ const UnitByUnit_Factory& UnitByUnit_Factory::instance() {
     return factory;
 }
 
+// The key is never shown: the option is displayed under the Solvane verification group.
 UnitByUnit_Factory::UnitByUnit_Factory()
     : OptionsFactory("UnitByUnit", "should not be used (because overridden in all options)") {}
 
