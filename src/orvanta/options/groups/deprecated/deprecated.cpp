@@ -7,6 +7,13 @@ const Deprecated_Factory& Deprecated_Factory::instance() {
     return factory;
 }
 
-Deprecated_Factory::Deprecated_Factory() : OptionsFactory("Deprecated", "DEPRECATED") { setOfficial(false); }
+Deprecated_Factory::Deprecated_Factory() : OptionsFactory("Deprecated", "DEPRECATED") {
+    setOfficial(false);
+
+    warnAbandoned({&easy_setup_compile}, {{"true"}});
+    nowDefault({&ignore_constant_overflows}, {"true"});
+    // Every value is listed: the option has no effect whatever it is given.
+    warnAbandoned({&for_loop_index_scope}, {{"defined-by-dialect"}, {"in"}, {"out"}});
+}
 
 }  // namespace orvanta::options
