@@ -10,6 +10,7 @@ const VerificationAssumptions_Factory& VerificationAssumptions_Factory::instance
 VerificationAssumptions_Factory::VerificationAssumptions_Factory()
     : OptionsFactory("VerificationAssumptions", "VERIFICATION_ASSUMPTIONS") {
     setTitle("Verification Assumptions");
+    atMostOneOf({&continue_with_all_niv, &continue_with_in_out_niv});
 }
 
 }  // namespace orvanta::options
