@@ -23,4 +23,6 @@ GeneratedOptions_Description::GeneratedOptions_Description(const GeneratedOption
 #undef ORVANTA_DETAIL_ADD_GROUP
 }
 
+GeneratedOptions_Description::~GeneratedOptions_Description() = default;
+
 }  // namespace orvanta::options

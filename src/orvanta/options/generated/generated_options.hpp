@@ -31,6 +31,7 @@ private:
 class ORVANTA_OPTIONS_EXPORT GeneratedOptions_Description final : public OptionsDescription {
 public:
     GeneratedOptions_Description(const GeneratedOptions_Factory& factory, GeneratedOptions_Variable& values);
+    ~GeneratedOptions_Description() override;
 
     ORVANTA_GROUPS(ORVANTA_DETAIL_GROUP_GETTER)
 

@@ -207,7 +207,7 @@ struct ValueText<type::Retype<std::string, Tag>> : detail::SameCanonical<type::R
 };
 
 template <>
-struct ValueText<type::Program> : detail::SameCanonical<type::Program> {
+struct ORVANTA_OPTIONS_EXPORT ValueText<type::Program> : detail::SameCanonical<type::Program> {
     static type::Program read(std::string_view text);
     static void write(std::ostream& out, const type::Program& value) { out << value.text; }
     static std::string help() { return "<program>"; }
@@ -359,5 +359,26 @@ struct ValueText<type::SharingVariable<M>> : detail::SameCanonical<type::Sharing
     static void write(std::ostream&, const type::SharingVariable<M>&) {}
     static std::string help() { return ValueText<M>::help(); }
 };
+
+}  // namespace orvanta::options
+
+namespace orvanta::options::type {
+
+/// Values of this namespace write their message text on a stream.
+template <class T>
+requires requires(std::ostream& out, const T& value) { ValueText<T>::write(out, value); }
+std::ostream& operator<<(std::ostream& out, const T& value) {
+    ValueText<T>::write(out, value);
+    return out;
+}
+
+}  // namespace orvanta::options::type
+
+namespace orvanta::options {
+
+inline std::ostream& operator<<(std::ostream& out, const CustomTargetTuple& value) {
+    ValueText<CustomTargetTuple>::write(out, value);
+    return out;
+}
 
 }  // namespace orvanta::options
