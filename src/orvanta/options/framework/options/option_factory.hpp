@@ -187,6 +187,13 @@ public:
             return "-" + name() + " " + value2string(value);
         }
     }
+    /// A flag whose state has a text in `valueMessages` shows as that text.
+    std::string messageIsSet(bool set) const override {
+        if constexpr (Traits::shape == Shape::flag) {
+            if (const auto found = valueMessages.find(set); found != valueMessages.end()) return found->second;
+        }
+        return OptionFactory_base::messageIsSet(set);
+    }
     boost::optional<std::string> additionalSyntaxErrorMessage() const override { return Traits::accepted(); }
     void canonicalValue(CanonicalOut out, const boost::any& value) const override {
         Traits::canonical(name(), out, boost::any_cast<const T&>(value));
