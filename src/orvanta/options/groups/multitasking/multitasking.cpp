@@ -23,7 +23,6 @@ Multitasking_Factory::Multitasking_Factory() : OptionsFactory("Multitasking", "M
     forbid(routine_enable_interrupts, detectionDisabled);
     require(routine_disable_interrupts, isSet(routine_enable_interrupts));
     require(temporal_exclusions_file, sharedVariables | manualTasks | tasksFromFile);
-    // An OSEK or AUTOSAR description names the interrupt routines itself.
     incompatible(Incompatible_helper(&routine_disable_interrupts)(autosar_multitasking)(osek_multitasking));
     atMostOneOf({&autosar_multitasking, &osek_multitasking, &routine_enable_interrupts});
 }
