@@ -233,9 +233,21 @@ struct FieldCursor {
     }
 };
 
+/// A target's integer may carry a "+", which a plain integer option refuses.
+int readSignedField(std::string_view text) {
+    if (!text.empty() && text.front() == '+') {
+        const std::string_view digits = text.substr(1);
+        if (digits.empty() || !std::isdigit(static_cast<unsigned char>(digits.front()))) {
+            throw TextRefused(std::string(text));
+        }
+        return readInt(digits);
+    }
+    return readInt(text);
+}
+
 template <std::size_t... I>
 void readIntegers(FieldCursor& cursor, CustomTargetTuple& value, std::index_sequence<I...>) {
-    ((std::get<I + 1>(value) = readInt(cursor.take())), ...);
+    ((std::get<I + 1>(value) = readSignedField(cursor.take())), ...);
 }
 
 template <std::size_t... I>

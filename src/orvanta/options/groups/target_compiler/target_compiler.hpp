@@ -76,6 +76,12 @@ public:
     const LangProduct_Factory& langProduct = LangProduct_Factory::instance();
     ORVANTA_ENTRIES(ORVANTA_TARGET_COMPILER)
 
+    /// Where `-sfr-types` cannot be used: a C or C++ source without a named compiler.
+    const PredicateDefinition sfrTypesWithoutCompiler{"sfr-types-without-compiler",
+                                                      isNotSet(compiler) & Predicate(langProduct.sfrTypesNeedCompiler),
+                                                      {{true, "-lang C, CPP or C-CPP unless -compiler is given"},
+                                                       {false, "-compiler given or -lang other than C, CPP or C-CPP"}}};
+
 private:
     TargetCompiler_Factory();
 };
