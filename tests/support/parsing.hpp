@@ -5,6 +5,7 @@
 #include <orvanta/options/options.hpp>
 
 #include <gtest/gtest.h>
+#include <boost/optional/optional_io.hpp>
 
 #include <iostream>
 #include <sstream>

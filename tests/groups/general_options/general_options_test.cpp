@@ -43,7 +43,7 @@ TEST_F(GeneralOptionsTest, ImportedCommentsExcludeTheBaselineAndItsComments) {
 TEST_F(GeneralOptionsTest, ProgHasADefaultThatAGivenProgramReplaces) {
     parseCommandLine(description, {});
     EXPECT_EQ(general.prog, type::Program{"orvanta"});
-    EXPECT_TRUE(holdsEntries(canonicalArguments(description), {"-prog", "orvanta"}));
+    EXPECT_FALSE(holdsEntries(canonicalArguments(description), {"-prog", "orvanta"}));  // the default is implicit
 
     parseCommandLine(description, {"-prog", "my-tool"});
     EXPECT_EQ(general.prog, type::Program{"my-tool"});

@@ -2,6 +2,7 @@
 
 #include <orvanta/options/framework/options/errors.hpp>
 #include <orvanta/options/framework/options/options_factory.hpp>
+#include <orvanta/options/framework/options/table.hpp>
 
 namespace orvanta::options {
 

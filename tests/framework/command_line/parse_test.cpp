@@ -1,0 +1,276 @@
+#include <orvanta/options/framework/command_line/command_line.hpp>
+
+#include "support/parsing.hpp"
+#include "support/sample_group.hpp"
+
+#include <typeinfo>
+
+namespace orvanta::options::testing {
+namespace {
+
+namespace po = boost::program_options;
+using Arguments = std::vector<std::string>;
+
+class ParseTest : public ::testing::Test {
+protected:
+    Sample values;
+    Sample_Options description{sampleFactory(), values};
+
+    /// The type and message of what parsing throws.
+    template <class Error>
+    std::string errorOf(const Arguments& arguments) {
+        try {
+            parseCommandLine(description, arguments);
+        } catch (const Error& error) {
+            return error.what();
+        } catch (const std::exception& error) {
+            return std::string("unexpected ") + typeid(error).name() + ": " + error.what();
+        }
+        return "no error";
+    }
+};
+
+TEST_F(ParseTest, AnOptionIsOneDashAndItsExactName) {
+    struct Case {
+        Arguments arguments;
+        std::string shown;
+    };
+    const std::vector<Case> unknown{
+        {{"--name", "x"}, "--name"},
+        {{"-name=x"}, "-name"},
+        {{"-nam", "x"}, "-nam"},
+        {{"-Name", "x"}, "-Name"},
+        {{"-Dfoo"}, "-Dfoo"},
+        {{"-count=%canonical_option%"}, "-count"},
+        {{"-%canonical_option%"}, "-%canonical_option%"},
+    };
+    for (const auto& [arguments, shown] : unknown) {
+        const std::string message = errorOf<po::unknown_option>(arguments);
+        EXPECT_NE(message.find(shown), std::string::npos) << message;
+        EXPECT_EQ(message.find('='), std::string::npos) << message;
+    }
+    for (const Arguments& stray : {Arguments{"stray"}, Arguments{"-"}, Arguments{"-flag", "x"}, Arguments{""}}) {
+        const std::string message = errorOf<po::error>(stray);
+        EXPECT_NE(message.find("'" + stray.back() + "'"), std::string::npos) << message;
+    }
+}
+
+TEST_F(ParseTest, AValueIsTheNextArgumentWhateverItLooksLike) {
+    for (const std::string value : {"-5", "-", "--x=", "", "-name=1", "--name", "%value%", "-Name"}) {
+        parseCommandLine(description, {"-name", value});
+        EXPECT_EQ(values.name, value);
+    }
+    parseCommandLine(description, {"-offset", "-5"});
+    EXPECT_EQ(values.offset, -5);
+}
+
+TEST_F(ParseTest, AnOptionNameIsNoValueUnlessTheOptionAllowsIt) {
+    for (const std::string next : {"-flag", "-f", "-count", "-n"}) {
+        const std::string message = errorOf<po::invalid_command_line_syntax>({"-name", next});
+        EXPECT_EQ(message, "-name needs a value.");
+    }
+    EXPECT_EQ(errorOf<po::invalid_command_line_syntax>({"-name"}), "-name needs a value.");
+    try {
+        parseCommandLine(description, {"-count"});
+    } catch (const po::invalid_command_line_syntax& error) {
+        EXPECT_EQ(error.kind(), po::invalid_syntax::missing_parameter);
+    }
+    parseCommandLine(description, {"-raw", "-flag", "-raw", "-O2,x"});
+    EXPECT_EQ(values.raw, (std::vector<std::string>{"-flag", "-O2,x"}));
+    EXPECT_FALSE(values.flag);
+}
+
+TEST_F(ParseTest, RefusedValuesNameTheOptionTheValueAndTheAcceptedValues) {
+    struct Case {
+        Arguments arguments;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {{"-count", "-1"}, "-count does not accept '-1'. Accepted values: whole numbers from 0 to 4294967295."},
+        {{"-count", "4294967296"},
+         "-count does not accept '4294967296'. Accepted values: whole numbers from 0 to 4294967295."},
+        {{"-count", "1 "}, "-count does not accept '1 '. Accepted values: whole numbers from 0 to 4294967295."},
+        {{"-offset", "x"}, "-offset does not accept 'x'."},
+        {{"-colour", "%value%"}, "-colour does not accept '%value%'. Accepted values: red, green, Blue."},
+        {{"-colour", " red"}, "-colour does not accept ' red'. Accepted values: red, green, Blue."},
+        {{"-selection", "custom"},
+         "-selection does not accept 'custom'. Accepted values: red, green, Blue, custom=..."},
+        {{"-file", ""}, "-file does not accept ''."},
+        {{"-prog", "two words"},
+         "-prog does not accept 'two words'. A program is a non-empty name without white space."},
+        {{"-items", "a,,b"}, "-items does not accept 'a,,b'."},
+        {{"-items", "a,-flag"}, "-items does not accept 'a,-flag'."},
+        {{"-D", "1X"}, "-D does not accept '1X'."},
+        {{"-U", "F(x)"}, "-U does not accept 'F(x)'."},
+    };
+    for (const auto& [arguments, message] : cases) {
+        EXPECT_EQ(errorOf<po::invalid_option_value>(arguments), message);
+    }
+}
+
+TEST_F(ParseTest, SingleValuesOnceFlagsAndListsAgain) {
+    EXPECT_EQ(errorOf<po::multiple_occurrences>({"-name", "a", "-n", "b"}), "-n may be given only once.");
+    EXPECT_EQ(errorOf<po::multiple_occurrences>({"-colour", "red", "-colour", "red"}),
+              "-colour may be given only once.");
+    parseCommandLine(description, {"-flag", "-f", "-flag", "-verbose", "-verbose", "-items", "b, a", "-items", "c",
+                                   "-functions", "f(int, char),v<a,b>::g", "-dirs", "a,b", "-dirs", "c", "-per-source",
+                                   "x,y", "-per-source", "z"});
+    EXPECT_TRUE(values.flag);
+    EXPECT_EQ(values.verbose.count, 2);
+    EXPECT_EQ(values.items, (std::vector<std::string>{"b", "a", "c"}));
+    EXPECT_EQ(values.functions, (std::vector<type::FunctionName>{{"f(int, char)"}, {"v<a,b>::g"}}));
+    EXPECT_EQ(values.dirs,
+              (std::vector<type::Directory>{boost::filesystem::path("a,b"), boost::filesystem::path("c")}));
+    EXPECT_EQ(values.per_source.texts, (std::vector<std::string>{"x,y", "z"}));
+}
+
+TEST_F(ParseTest, TheCountingFlagStaysAtItsMaximum) {
+    Arguments arguments(UINT16_MAX + 2, "-verbose");
+    parseCommandLine(description, arguments);
+    EXPECT_EQ(values.verbose.count, UINT16_MAX);
+}
+
+TEST_F(ParseTest, AMistakeLeavesTheFieldsAsTheyWere) {
+    parseCommandLine(description, {"-name", "kept", "-items", "a"});
+    for (const Arguments& mistake : {Arguments{"-name", "x", "-count", "-1"}, Arguments{"-items", "b", "-unknown"},
+                                     Arguments{"-name", "x", "-name", "y"}, Arguments{"-items", "b", "-count"}}) {
+        EXPECT_THROW(parseCommandLine(description, mistake), po::error);
+        EXPECT_EQ(values.name, std::string("kept"));
+        EXPECT_EQ(values.items, std::vector<std::string>{"a"});
+    }
+}
+
+TEST_F(ParseTest, ABrokenRuleLeavesAllThatWasParsedAndASecondParseStartsAfresh) {
+    EXPECT_EQ(parseError(description, {"-colour", "bleu", "-items", "a"}), "-colour requires -name.");
+    EXPECT_EQ(values.colour, Sample_Types::Colour::blue);
+    EXPECT_EQ(values.items, std::vector<std::string>{"a"});
+
+    parseCommandLine(description, {"-flag"});
+    EXPECT_FALSE(values.colour);
+    EXPECT_TRUE(values.items.empty());
+    EXPECT_TRUE(values.flag);
+    EXPECT_EQ(values.prog, type::Program{"orvanta"});  // the default comes back with every parse
+    parseCommandLine(description, {"-prog", "orvanta"});
+    EXPECT_TRUE(canonicalArguments(description).empty());  // a default is implicit on the canonical line
+}
+
+TEST_F(ParseTest, ASynonymIsItsTarget) {
+    parseCommandLine(description, {"-n", "x", "-f"});
+    EXPECT_EQ(values.name, std::string("x"));
+    EXPECT_TRUE(values.flag);
+    EXPECT_EQ(canonicalArguments(description), (Arguments{"-flag", "-name", "x"}));
+    EXPECT_EQ(description.synonyms(), (std::map<std::string, std::string>{{"f", "flag"}, {"n", "name"}}));
+}
+
+TEST_F(ParseTest, MacrosKeepTheirReadingOrderAcrossBothLists) {
+    parseCommandLine(description, {"-D", "A=1", "-name", "x", "-U", "B", "-D", "F(x,...)=x", "-D", "E=", "-D", "G"});
+    EXPECT_EQ(canonicalArguments(description),
+              (Arguments{"-name", "x", "-D", "A=1", "-U", "B", "-D", "F(x,...)=x", "-D", "E=", "-D", "G"}));
+    ASSERT_EQ(values.D.entries.size(), 4u);
+    EXPECT_EQ(values.D.entries[2].second.value, std::string());
+    EXPECT_FALSE(values.D.entries[3].second.value);
+    EXPECT_LT(values.D.entries[0].first, values.U.entries[0].first);
+    EXPECT_LT(values.U.entries[0].first, values.D.entries[1].first);
+}
+
+TEST_F(ParseTest, TheCanonicalLineReadsBackToTheSameValues) {
+    const Arguments arguments{"-flag",     "-verbose", "-verbose",   "-colour",     "GREEN",
+                              "-count",    "4096",     "-offset",    "-7",          "-name",
+                              "",          "-file",    "a \"b\"&c",  "-selection",  "custom=f(a, b),g",
+                              "-items",    "x, y",     "-functions", "operator<,h", "-raw",
+                              "-flag",     "-dirs",    "d,e",        "-per-source", "p",
+                              "-password", "secret",   "-D",         "M(a)=b",      "-U",
+                              "N"};
+    parseCommandLine(description, arguments);
+    const Sample first = values;
+    const Arguments canonical = canonicalArguments(description);
+    parseCommandLine(description, canonical);
+    EXPECT_EQ(canonicalArguments(description), canonical);
+    EXPECT_EQ(values.colour, first.colour);
+    EXPECT_EQ(values.count, first.count);
+    EXPECT_EQ(values.offset, first.offset);
+    EXPECT_EQ(values.name, first.name);
+    EXPECT_EQ(values.file, first.file);
+    EXPECT_EQ(values.selection, first.selection);
+    EXPECT_EQ(values.items, first.items);
+    EXPECT_EQ(values.functions, first.functions);
+    EXPECT_EQ(values.raw, first.raw);
+    EXPECT_EQ(values.dirs, first.dirs);
+    EXPECT_EQ(values.per_source, first.per_source);
+    EXPECT_EQ(values.password, first.password);
+    EXPECT_EQ(values.D.entries.back().second, first.D.entries.back().second);
+    EXPECT_EQ(values.verbose, first.verbose);
+    EXPECT_NE(std::find(canonical.begin(), canonical.end(), "a \"b\"&c"), canonical.end());  // unquoted
+}
+
+TEST_F(ParseTest, NumbersAreWrittenUngroupedUnderAnyLocale) {
+    struct Grouping : std::numpunct<char> {
+        char do_thousands_sep() const override { return ','; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new Grouping));
+    parseCommandLine(description, {"-count", "4096", "-offset", "-12345"});
+    const Arguments canonical = canonicalArguments(description);
+    std::locale::global(previous);
+    EXPECT_EQ(canonical, (Arguments{"-count", "4096", "-offset", "-12345"}));
+}
+
+TEST_F(ParseTest, AnOptionOutsideTheTreeCountsAsNotGiven) {
+    Reporting reporting;
+    Reporting_Options other(Reporting_Factory::instance(), reporting);
+    EXPECT_THROW(parseCommandLine(other, {"-name", "x"}), po::unknown_option);
+    EXPECT_EQ(description.descriptionOf(Reporting_Factory::instance().report_template), nullptr);
+    EXPECT_EQ(description.descriptionOf(sampleFactory().name), &description.get_name());
+}
+
+TEST(ParseTree, TwoOptionsOfOneTreeWithOneNameAreRefused) {
+    Sample first;
+    Sample second;
+    Sample_Options a(sampleFactory(), first);
+    Sample_Options b(sampleFactory(), second);
+    OptionsDescription both(sampleFactory());
+    both.addSub(a);
+    both.addSub(b);
+    EXPECT_THROW(parseCommandLine(both, {}), std::logic_error);
+}
+
+TEST_F(ParseTest, HelpShowsEachOptionWithItsSynonymsAndValueHelp) {
+    std::ostringstream help;
+    writeHelp(help, description);
+    EXPECT_EQ(help.str(),
+              "Sample Options\n"
+              "  -flag, -f\n"
+              "  -verbose\n"
+              "  -colour [red|green|Blue]\n"
+              "  -count <number>\n"
+              "  -offset <integer>\n"
+              "  -name, -n <text>\n"
+              "  -file <file>\n"
+              "  -prog <program>\n"
+              "  -selection [red|green|Blue|custom=<function>,...]\n"
+              "  -items <text>,...\n"
+              "  -functions <function>,...\n"
+              "  -raw <text>\n"
+              "  -dirs <directory>\n"
+              "  -per-source <options>\n"
+              "  -password <text>\n"
+              "  -D <NAME[(parameters)][=text]>\n"
+              "  -U <NAME>\n");
+}
+
+TEST(StringToValue, ARefusedRuleTextNamesTheOptionAndKeepsTheTextVerbatim) {
+    const auto& factory = sampleFactory();
+    try {
+        factory.colour.string2value("%value%");
+        FAIL();
+    } catch (const po::invalid_option_value& error) {
+        EXPECT_STREQ(error.what(), "Bad value ('%value%') for -colour.");
+    }
+    EXPECT_THROW(factory.count.string2value("-1"), po::invalid_option_value);
+    EXPECT_EQ(boost::any_cast<boost::optional<unsigned>>(factory.count.string2value("7")), 7u);
+    EXPECT_EQ(boost::any_cast<std::vector<std::string>>(factory.items.string2value("a,b")),
+              std::vector<std::string>{"a,b"});  // a rule's text for a list of texts is one item
+}
+
+}  // namespace
+}  // namespace orvanta::options::testing

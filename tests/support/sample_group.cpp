@@ -1,0 +1,5 @@
+#include "support/sample_group.hpp"
+
+namespace Sample_Types {
+ORVANTA_ENUM_WORDS(Colour, ORVANTA_SAMPLE_COLOURS, anyCase)
+}  // namespace Sample_Types
