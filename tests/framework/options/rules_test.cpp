@@ -89,7 +89,7 @@ TEST(RuleDomains, AgreeWithTheirChecksOnEveryCombination) {
     std::vector<std::unique_ptr<Constraint>> rules;
     rules.push_back(std::make_unique<RequiresConstraint>(g.b, set(g.d)));
     rules.push_back(std::make_unique<RequiresConstraint>(g.b, predicate::HasValueIn(g.d, {"p"}) | set(g.a)));
-    rules.push_back(std::make_unique<RequiresConstraint>(g.e, !set(g.a) & predicate::HasValue(g.b, "green")));
+    rules.push_back(std::make_unique<RequiresConstraint>(g.e, (!set(g.a)) & predicate::HasValue(g.b, "green")));
     rules.push_back(std::make_unique<RequiredByConstraint>(g.d, predicate::HasValue(g.b, "red")));
     rules.push_back(std::make_unique<ExcludeConstraint>(g.a, predicate::HasValue(g.c, "x")));
     rules.push_back(std::make_unique<ExcludeConstraint>(g.f, predicate::HasValueIn(g.e, {"custom=f", "Blue"})));
