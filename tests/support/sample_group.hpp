@@ -47,7 +47,7 @@ class Sample_Factory final : public OptionsFactory {
 public:
     ORVANTA_ENTRIES(ORVANTA_SAMPLE)
 
-    Sample_Factory() : OptionsFactory("Sample", "SAMPLE") {
+    Sample_Factory() : OptionsFactory("Sample", "SAMPLE") ORVANTA_ENTRY_INITIALIZERS(ORVANTA_SAMPLE) {
         setTitle("Sample Options");
         require(colour, isSet(name));
     }

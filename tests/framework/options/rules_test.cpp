@@ -24,7 +24,7 @@ using deprecation::OptionList;
 class Grid_Factory final : public OptionsFactory {
 public:
     ORVANTA_ENTRIES(ORVANTA_GRID)
-    Grid_Factory() : OptionsFactory("Grid", "GRID") {}
+    Grid_Factory() : OptionsFactory("Grid", "GRID") ORVANTA_ENTRY_INITIALIZERS(ORVANTA_GRID) {}
 };
 
 const Grid_Factory& grid() {
@@ -213,13 +213,14 @@ struct Renamed {
 class Renamed_Factory final : public OptionsFactory {
 public:
     ORVANTA_ENTRIES(ORVANTA_RENAMED)
-    Renamed_Factory() : OptionsFactory("Renamed", "RENAMED") {
+    Renamed_Factory() : OptionsFactory("Renamed", "RENAMED") ORVANTA_ENTRY_INITIALIZERS(ORVANTA_RENAMED) {
         add_transformation(std::make_unique<deprecation::Replace1>(OptionList{&old_path, &old_items},
                                                                    OptionList{&new_path, &new_items}));
     }
 };
 
 ORVANTA_DESCRIPTION(Renamed, ORVANTA_RENAMED)
+ORVANTA_DESCRIPTION_CONSTRUCTOR(Renamed, ORVANTA_RENAMED)
 
 TEST(Replacement, CarriesValuesOverUnchangedAndSkipsUnsetOnes) {
     static const Renamed_Factory factory;

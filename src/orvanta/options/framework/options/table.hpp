@@ -16,11 +16,17 @@
 /// `SYNONYM(synonym, target)` is a second name of the option before it. From the table:
 ///
 /// - `ORVANTA_FIELDS(TABLE)` declares the fields of the value struct, each empty;
-/// - `ORVANTA_ENTRIES(TABLE)` declares the catalogue entries of the group's factory, in table order;
-/// - `ORVANTA_DESCRIPTION(Group, TABLE)` defines `Group_Options`, the description bound to a `Group`
-///   value struct, with a getter `get_<field>()` per option;
+/// - `ORVANTA_ENTRIES(TABLE)` declares the catalogue entries of the group's factory, in table order,
+///   and `ORVANTA_ENTRY_INITIALIZERS(TABLE)` constructs them, after the base in the factory's
+///   constructor: `Reporting_Factory() : OptionsFactory(...) ORVANTA_ENTRY_INITIALIZERS(ORVANTA_REPORTING)`;
+/// - `ORVANTA_DESCRIPTION(Group, TABLE)` declares `Group_Options`, the description bound to a `Group`
+///   value struct, with a getter `get_<field>()` per option, and `ORVANTA_DESCRIPTION_CONSTRUCTOR(Group,
+///   TABLE)` defines its constructor in the group's source file;
 /// - `ORVANTA_DESCRIPTION(Group, TABLE, members...)` adds the public `members` to it, such as
 ///   `ORVANTA_KEYWORD_GETTER(inline)`, the getter `get_inline()` of the option whose field is `inline_`.
+///
+/// The constructors stay out of line so that a file which only reads the options does not instantiate
+/// every entry's and description's templates: including the whole tree stays cheap.
 
 #include <orvanta/options/framework/options/option_description.hpp>
 #include <orvanta/options/framework/options/options_description.hpp>
@@ -40,8 +46,9 @@ using List = std::vector<X>;
 
 #define ORVANTA_DETAIL_NOTHING(...)
 #define ORVANTA_DETAIL_FIELD(field, T, ...) T field{};
-#define ORVANTA_DETAIL_ENTRY(field, T, ...) \
-    ::orvanta::options::OptionFactory<T> field{*this, #field, ::orvanta::options::OptionSpec{__VA_ARGS__}};
+#define ORVANTA_DETAIL_ENTRY(field, T, ...) ::orvanta::options::OptionFactory<T> field;
+#define ORVANTA_DETAIL_ENTRY_INITIALIZER(field, T, ...) \
+    , field(*this, #field, ::orvanta::options::OptionSpec{__VA_ARGS__})
 // The members are `description_<field>`, not `<field>_`: a keyword's field `inline_` would give the
 // reserved `inline__`.
 #define ORVANTA_DETAIL_DESCRIPTION(field, T, ...)                                                       \
@@ -49,25 +56,29 @@ public:                                                                         
     const ::orvanta::options::OptionDescription<T>& get_##field() const { return description_##field; } \
                                                                                                         \
 private:                                                                                                \
-    ::orvanta::options::OptionDescription<T> description_##field{*this, groupFactory_.field, groupValues_.field};
-#define ORVANTA_DETAIL_SYNONYM(synonym, target)                                                     \
-    ::orvanta::options::OptionSynonym<decltype(description_##target)::Value> description_##synonym{ \
-        *this, ::orvanta::options::detail::nameOfSynonym(#synonym), description_##target};
+    ::orvanta::options::OptionDescription<T> description_##field;
+#define ORVANTA_DETAIL_SYNONYM(synonym, target) \
+    ::orvanta::options::OptionSynonym<decltype(description_##target)::Value> description_##synonym;
+#define ORVANTA_DETAIL_DESCRIPTION_INITIALIZER(field, T, ...) , description_##field(*this, factory.field, values.field)
+#define ORVANTA_DETAIL_SYNONYM_INITIALIZER(synonym, target) \
+    , description_##synonym(*this, ::orvanta::options::detail::nameOfSynonym(#synonym), description_##target)
 
 #define ORVANTA_FIELDS(TABLE) TABLE(ORVANTA_DETAIL_FIELD, ORVANTA_DETAIL_NOTHING)
 #define ORVANTA_ENTRIES(TABLE) TABLE(ORVANTA_DETAIL_ENTRY, ORVANTA_DETAIL_NOTHING)
+#define ORVANTA_ENTRY_INITIALIZERS(TABLE) TABLE(ORVANTA_DETAIL_ENTRY_INITIALIZER, ORVANTA_DETAIL_NOTHING)
 #define ORVANTA_DESCRIPTION(Group, TABLE, ...)                                                     \
     class ORVANTA_OPTIONS_EXPORT Group##_Options : public ::orvanta::options::OptionsDescription { \
     public:                                                                                        \
-        Group##_Options(const Group##_Factory& factory, Group& values)                             \
-            : OptionsDescription(factory), groupFactory_(factory), groupValues_(values) {}         \
+        Group##_Options(const Group##_Factory& factory, Group& values);                            \
         __VA_ARGS__                                                                                \
                                                                                                    \
     private:                                                                                       \
-        const Group##_Factory& groupFactory_;                                                      \
-        Group& groupValues_;                                                                       \
         TABLE(ORVANTA_DETAIL_DESCRIPTION, ORVANTA_DETAIL_SYNONYM)                                  \
     };
+#define ORVANTA_DESCRIPTION_CONSTRUCTOR(Group, TABLE)                                                \
+    Group##_Options::Group##_Options(const Group##_Factory& factory, [[maybe_unused]] Group& values) \
+        : OptionsDescription(factory)                                                                \
+              TABLE(ORVANTA_DETAIL_DESCRIPTION_INITIALIZER, ORVANTA_DETAIL_SYNONYM_INITIALIZER) {}
 
 /// The getter `get_<keyword>()` of the option whose field is `<keyword>_`.
 #define ORVANTA_KEYWORD_GETTER(keyword) \

@@ -7,6 +7,9 @@ const BaseGroup_Factory& BaseGroup_Factory::instance() {
     return factory;
 }
 
-BaseGroup_Factory::BaseGroup_Factory() : OptionsFactory("BaseGroup", "BASE") {}
+BaseGroup_Factory::BaseGroup_Factory()
+    : OptionsFactory("BaseGroup", "BASE") ORVANTA_ENTRY_INITIALIZERS(ORVANTA_BASE_GROUP) {}
+
+ORVANTA_DESCRIPTION_CONSTRUCTOR(BaseGroup, ORVANTA_BASE_GROUP)
 
 }  // namespace orvanta::options

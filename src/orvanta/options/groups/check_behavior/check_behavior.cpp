@@ -7,7 +7,8 @@ const CheckBehavior_Factory& CheckBehavior_Factory::instance() {
     return factory;
 }
 
-CheckBehavior_Factory::CheckBehavior_Factory() : OptionsFactory("CheckBehavior", "CHECK_BEHAVIOR") {
+CheckBehavior_Factory::CheckBehavior_Factory()
+    : OptionsFactory("CheckBehavior", "CHECK_BEHAVIOR") ORVANTA_ENTRY_INITIALIZERS(ORVANTA_CHECK_BEHAVIOR) {
     // Checking globals' initialisation, or assuming no default initialisation, needs the checks.
     forbid(disable_initialization_checks, isSet(check_globals_init) | isSet(no_def_init_glob));
     require(check_infinite, Predicate(allowNonFiniteFloats));
@@ -33,5 +34,7 @@ CheckBehavior_Factory::CheckBehavior_Factory() : OptionsFactory("CheckBehavior",
                      "warn-with-wrap-around,warn-with-wrap-around"});
     setTitle("Check Behavior");
 }
+
+ORVANTA_DESCRIPTION_CONSTRUCTOR(CheckBehavior, ORVANTA_CHECK_BEHAVIOR)
 
 }  // namespace orvanta::options

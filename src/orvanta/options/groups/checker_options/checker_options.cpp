@@ -8,8 +8,11 @@ const CheckerOptions_Factory& CheckerOptions_Factory::instance() {
 }
 
 CheckerOptions_Factory::CheckerOptions_Factory()
-    : OptionsFactory("CheckerOptions", "CHECKER_BEHAVIOR ExtChecker.BAD_FLOAT_OP") {
+    : OptionsFactory("CheckerOptions", "CHECKER_BEHAVIOR ExtChecker.BAD_FLOAT_OP")
+          ORVANTA_ENTRY_INITIALIZERS(ORVANTA_CHECKER_OPTIONS) {
     setTitle("Trovex Checker Behavior");
 }
+
+ORVANTA_DESCRIPTION_CONSTRUCTOR(CheckerOptions, ORVANTA_CHECKER_OPTIONS)
 
 }  // namespace orvanta::options

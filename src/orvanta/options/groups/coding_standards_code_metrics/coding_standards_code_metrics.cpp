@@ -8,7 +8,8 @@ const CodingStandardsCodeMetrics_Factory& CodingStandardsCodeMetrics_Factory::in
 }
 
 CodingStandardsCodeMetrics_Factory::CodingStandardsCodeMetrics_Factory()
-    : OptionsFactory("CodingStandardsCodeMetrics", "CODING_RULES") {
+    : OptionsFactory("CodingStandardsCodeMetrics", "CODING_RULES")
+          ORVANTA_ENTRY_INITIALIZERS(ORVANTA_CODING_STANDARDS_CODE_METRICS) {
     setTitle("Coding Rules");
 
     // The flag is set on behalf of a rules file named by any of these; a message about it names them.
@@ -83,5 +84,7 @@ CodingStandardsCodeMetrics_Factory::CodingStandardsCodeMetrics_Factory()
     banForTrovex({&misra_cpp}, {&cert_cpp}, {{{"CERT-all"}, {"all"}}, {{"CERT-rules"}, {"all"}}});
     ban(!trovex, {&misra_cpp}, {&misra_cpp}, {{{"CERT-all"}, {"all-rules"}}, {{"CERT-rules"}, {"all-rules"}}});
 }
+
+ORVANTA_DESCRIPTION_CONSTRUCTOR(CodingStandardsCodeMetrics, ORVANTA_CODING_STANDARDS_CODE_METRICS)
 
 }  // namespace orvanta::options

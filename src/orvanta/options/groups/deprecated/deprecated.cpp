@@ -7,7 +7,8 @@ const Deprecated_Factory& Deprecated_Factory::instance() {
     return factory;
 }
 
-Deprecated_Factory::Deprecated_Factory() : OptionsFactory("Deprecated", "DEPRECATED") {
+Deprecated_Factory::Deprecated_Factory()
+    : OptionsFactory("Deprecated", "DEPRECATED") ORVANTA_ENTRY_INITIALIZERS(ORVANTA_DEPRECATED) {
     setOfficial(false);
 
     warnAbandoned({&easy_setup_compile}, {{"true"}});
@@ -15,5 +16,7 @@ Deprecated_Factory::Deprecated_Factory() : OptionsFactory("Deprecated", "DEPRECA
     // Every value is listed: the option has no effect whatever it is given.
     warnAbandoned({&for_loop_index_scope}, {{"defined-by-dialect"}, {"in"}, {"out"}});
 }
+
+ORVANTA_DESCRIPTION_CONSTRUCTOR(Deprecated, ORVANTA_DEPRECATED)
 
 }  // namespace orvanta::options

@@ -7,7 +7,8 @@ const GeneralOptions_Factory& GeneralOptions_Factory::instance() {
     return factory;
 }
 
-GeneralOptions_Factory::GeneralOptions_Factory() : OptionsFactory("GeneralOptions", "GENERAL") {
+GeneralOptions_Factory::GeneralOptions_Factory()
+    : OptionsFactory("GeneralOptions", "GENERAL") ORVANTA_ENTRY_INITIALIZERS(ORVANTA_GENERAL_OPTIONS) {
     setTitle("General Options");
 
     // Comments come either from the folder named here or from the baseline; the baseline alone with its
@@ -15,5 +16,7 @@ GeneralOptions_Factory::GeneralOptions_Factory() : OptionsFactory("GeneralOption
     incompatible(
         Incompatible_helper(&import_comments)(trovexAnalysis.baseline_folder)(trovexAnalysis.do_not_import_comments));
 }
+
+ORVANTA_DESCRIPTION_CONSTRUCTOR(GeneralOptions, ORVANTA_GENERAL_OPTIONS)
 
 }  // namespace orvanta::options

@@ -37,7 +37,8 @@ const LangProduct_Factory& LangProduct_Factory::instance() {
     return factory;
 }
 
-LangProduct_Factory::LangProduct_Factory() : OptionsFactory("LangProduct", "LANG_PRODUCT") {
+LangProduct_Factory::LangProduct_Factory()
+    : OptionsFactory("LangProduct", "LANG_PRODUCT") ORVANTA_ENTRY_INITIALIZERS(ORVANTA_LANG_PRODUCT) {
     setTitle("Product & Language");
 }
 
@@ -61,5 +62,7 @@ Predicate LangProduct_Factory::within(const std::vector<std::string>& families,
     if (text.empty()) text = "any product and language";
     return predicate::Within(std::move(domain), std::move(text));
 }
+
+ORVANTA_DESCRIPTION_CONSTRUCTOR(LangProduct, ORVANTA_LANG_PRODUCT)
 
 }  // namespace orvanta::options

@@ -7,7 +7,8 @@ const Multitasking_Factory& Multitasking_Factory::instance() {
     return factory;
 }
 
-Multitasking_Factory::Multitasking_Factory() : OptionsFactory("Multitasking", "MULTITASKING") {
+Multitasking_Factory::Multitasking_Factory()
+    : OptionsFactory("Multitasking", "MULTITASKING") ORVANTA_ENTRY_INITIALIZERS(ORVANTA_MULTITASKING) {
     const Predicate sharedVariables(langProduct.sharedVariables);
     const Predicate manualTasks(hasManualConcurrencyDefinition);
     const Predicate tasksFromFile(hasConcurrencyDefinitionFromFile);
@@ -26,5 +27,7 @@ Multitasking_Factory::Multitasking_Factory() : OptionsFactory("Multitasking", "M
     incompatible(Incompatible_helper(&routine_disable_interrupts)(autosar_multitasking)(osek_multitasking));
     atMostOneOf({&autosar_multitasking, &osek_multitasking, &routine_enable_interrupts});
 }
+
+ORVANTA_DESCRIPTION_CONSTRUCTOR(Multitasking, ORVANTA_MULTITASKING)
 
 }  // namespace orvanta::options

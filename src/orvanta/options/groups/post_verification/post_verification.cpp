@@ -7,8 +7,11 @@ const PostVerification_Factory& PostVerification_Factory::instance() {
     return factory;
 }
 
-PostVerification_Factory::PostVerification_Factory() : OptionsFactory("PostVerification", "POST_VERIFICATION") {
+PostVerification_Factory::PostVerification_Factory()
+    : OptionsFactory("PostVerification", "POST_VERIFICATION") ORVANTA_ENTRY_INITIALIZERS(ORVANTA_POST_VERIFICATION) {
     setTitle("Post Verification");
 }
+
+ORVANTA_DESCRIPTION_CONSTRUCTOR(PostVerification, ORVANTA_POST_VERIFICATION)
 
 }  // namespace orvanta::options

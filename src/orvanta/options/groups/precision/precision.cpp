@@ -7,7 +7,8 @@ const Precision_Factory& Precision_Factory::instance() {
     return factory;
 }
 
-Precision_Factory::Precision_Factory() : OptionsFactory("Precision", "PRECISION") {
+Precision_Factory::Precision_Factory()
+    : OptionsFactory("Precision", "PRECISION") ORVANTA_ENTRY_INITIALIZERS(ORVANTA_PRECISION) {
     require(variables_to_expand, isSet(variable_expansion_depth));
     require(variable_expansion_depth, isSet(variables_to_expand));
     // Shared variables exist only where there are tasks: from the language, the command line or a file.
@@ -20,5 +21,7 @@ Precision_Factory::Precision_Factory() : OptionsFactory("Precision", "PRECISION"
     incompatible(Incompatible_helper(&shared_variables_mode)(initOnlyMode.init_only_mode));
     abandoned({&automatic_zelkor_tester}, {{"true"}});
 }
+
+ORVANTA_DESCRIPTION_CONSTRUCTOR(Precision, ORVANTA_PRECISION)
 
 }  // namespace orvanta::options

@@ -11,9 +11,12 @@ const Reporting_Factory& Reporting_Factory::instance() {
     return factory;
 }
 
-Reporting_Factory::Reporting_Factory() : OptionsFactory("Reporting", "REPORTING") {
+Reporting_Factory::Reporting_Factory()
+    : OptionsFactory("Reporting", "REPORTING") ORVANTA_ENTRY_INITIALIZERS(ORVANTA_REPORTING) {
     require(report_output_format, isSet(report_template));
     require(report_output_name, isSet(report_template));
 }
+
+ORVANTA_DESCRIPTION_CONSTRUCTOR(Reporting, ORVANTA_REPORTING)
 
 }  // namespace orvanta::options

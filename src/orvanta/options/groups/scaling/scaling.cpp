@@ -7,6 +7,8 @@ const Scaling_Factory& Scaling_Factory::instance() {
     return factory;
 }
 
-Scaling_Factory::Scaling_Factory() : OptionsFactory("Scaling", "SCALING") {}
+Scaling_Factory::Scaling_Factory() : OptionsFactory("Scaling", "SCALING") ORVANTA_ENTRY_INITIALIZERS(ORVANTA_SCALING) {}
+
+ORVANTA_DESCRIPTION_CONSTRUCTOR(Scaling, ORVANTA_SCALING)
 
 }  // namespace orvanta::options

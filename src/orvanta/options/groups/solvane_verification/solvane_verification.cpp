@@ -8,7 +8,8 @@ const SolvaneVerification_Factory& SolvaneVerification_Factory::instance() {
 }
 
 SolvaneVerification_Factory::SolvaneVerification_Factory()
-    : OptionsFactory("SolvaneVerification", "SOLVANE_VERIFICATION") {
+    : OptionsFactory("SolvaneVerification", "SOLVANE_VERIFICATION")
+          ORVANTA_ENTRY_INITIALIZERS(ORVANTA_SOLVANE_VERIFICATION) {
     setTitle("Solvane Verification");
 
     const auto& cb = checkBehavior;
@@ -60,5 +61,7 @@ SolvaneVerification_Factory::SolvaneVerification_Factory()
     // A rule between two options of the precision group, kept with the Solvane rules it belongs to.
     forbid(precision.shared_variables_mode, isSet(precision.simplified_solvane));
 }
+
+ORVANTA_DESCRIPTION_CONSTRUCTOR(SolvaneVerification, ORVANTA_SOLVANE_VERIFICATION)
 
 }  // namespace orvanta::options

@@ -7,7 +7,8 @@ const TargetCompiler_Factory& TargetCompiler_Factory::instance() {
     return factory;
 }
 
-TargetCompiler_Factory::TargetCompiler_Factory() : OptionsFactory("TargetCompiler", "TARGET_COMPILER") {
+TargetCompiler_Factory::TargetCompiler_Factory()
+    : OptionsFactory("TargetCompiler", "TARGET_COMPILER") ORVANTA_ENTRY_INITIALIZERS(ORVANTA_TARGET_COMPILER) {
     setTitle("Target & Compiler");
 
     forbid(sfr_types, sfrTypesWithoutCompiler);
@@ -23,5 +24,7 @@ TargetCompiler_Factory::TargetCompiler_Factory() : OptionsFactory("TargetCompile
     atMostOneOf({&char_is_16bits, &short_is_8bits});
     replaceValues({&compiler}, {&compiler}, {{{"clang3.5"}, {"clang3.x"}}});
 }
+
+ORVANTA_DESCRIPTION_CONSTRUCTOR(TargetCompiler, ORVANTA_TARGET_COMPILER)
 
 }  // namespace orvanta::options

@@ -7,7 +7,8 @@ const TrovexAnalysis_Factory& TrovexAnalysis_Factory::instance() {
     return factory;
 }
 
-TrovexAnalysis_Factory::TrovexAnalysis_Factory() : OptionsFactory("TrovexAnalysis", "TROVEX_ANALYSIS") {
+TrovexAnalysis_Factory::TrovexAnalysis_Factory()
+    : OptionsFactory("TrovexAnalysis", "TROVEX_ANALYSIS") ORVANTA_ENTRY_INITIALIZERS(ORVANTA_TROVEX_ANALYSIS) {
     setTitle("Trovex Analysis");
 
     // Every value is allowed for Trovex on C and C++ sources; the rule records where the option applies.
@@ -16,5 +17,7 @@ TrovexAnalysis_Factory::TrovexAnalysis_Factory() : OptionsFactory("TrovexAnalysi
     require(system_inputs_from, isSet(checks_using_system_input_values));
     require(generate_integration_context_info, hasValue(langProduct.product, "orvanta-trovex-server"));
 }
+
+ORVANTA_DESCRIPTION_CONSTRUCTOR(TrovexAnalysis, ORVANTA_TROVEX_ANALYSIS)
 
 }  // namespace orvanta::options

@@ -9,6 +9,9 @@ const UnitByUnit_Factory& UnitByUnit_Factory::instance() {
 
 // The key is never shown: the option is displayed under the Solvane verification group.
 UnitByUnit_Factory::UnitByUnit_Factory()
-    : OptionsFactory("UnitByUnit", "should not be used (because overridden in all options)") {}
+    : OptionsFactory("UnitByUnit", "should not be used (because overridden in all options)")
+          ORVANTA_ENTRY_INITIALIZERS(ORVANTA_UNIT_BY_UNIT) {}
+
+ORVANTA_DESCRIPTION_CONSTRUCTOR(UnitByUnit, ORVANTA_UNIT_BY_UNIT)
 
 }  // namespace orvanta::options

@@ -7,7 +7,8 @@ const Unofficial_Factory& Unofficial_Factory::instance() {
     return factory;
 }
 
-Unofficial_Factory::Unofficial_Factory() : OptionsFactory("Unofficial", "UNOFFICIAL") {
+Unofficial_Factory::Unofficial_Factory()
+    : OptionsFactory("Unofficial", "UNOFFICIAL") ORVANTA_ENTRY_INITIALIZERS(ORVANTA_UNOFFICIAL) {
     setOfficial(false);
 
     const OptionFactory_base& product = langProduct.edition();
@@ -37,5 +38,7 @@ Unofficial_Factory::Unofficial_Factory() : OptionsFactory("Unofficial", "UNOFFIC
     incompatible(Incompatible_helper(&autosar)(initOnlyMode.init_only_mode)(checkBehavior.check_globals_init));
     atMostOneOf({&continue_with_compile_error, &targetCompiler.stop_if_compile_error});
 }
+
+ORVANTA_DESCRIPTION_CONSTRUCTOR(Unofficial, ORVANTA_UNOFFICIAL)
 
 }  // namespace orvanta::options

@@ -8,9 +8,12 @@ const VerificationAssumptions_Factory& VerificationAssumptions_Factory::instance
 }
 
 VerificationAssumptions_Factory::VerificationAssumptions_Factory()
-    : OptionsFactory("VerificationAssumptions", "VERIFICATION_ASSUMPTIONS") {
+    : OptionsFactory("VerificationAssumptions", "VERIFICATION_ASSUMPTIONS")
+          ORVANTA_ENTRY_INITIALIZERS(ORVANTA_VERIFICATION_ASSUMPTIONS) {
     setTitle("Verification Assumptions");
     atMostOneOf({&continue_with_all_niv, &continue_with_in_out_niv});
 }
+
+ORVANTA_DESCRIPTION_CONSTRUCTOR(VerificationAssumptions, ORVANTA_VERIFICATION_ASSUMPTIONS)
 
 }  // namespace orvanta::options
