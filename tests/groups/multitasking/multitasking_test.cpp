@@ -158,5 +158,34 @@ TEST(MultitaskingTexts, OsekHelpAndAcceptedValues) {
     EXPECT_EQ(osek.additionalSyntaxErrorMessage().value_or(""), "Accepted values: auto, custom=...");
 }
 
+template <class D>
+std::string printed(const D& domain) {
+    std::ostringstream out;
+    out << domain;
+    return out.str();
+}
+
+TEST(MultitaskingDomains, OsekKeepsTheWordAndTheCustomFilesApart) {
+    const auto& factory = Multitasking_Factory::instance();
+    const auto& osek = factory.osek_multitasking;
+    const struct {
+        Domain domain;
+        const char* text;
+    } cases[] = {
+        {osek.domainOfValue(osek.string2value("Auto")), "CustomDomain ((E), CustomValueDomain:({}))"},
+        {osek.isSetDomain(true), "CustomDomain ((E), CustomValueDomain:(E))"},
+        {osek.isSetDomain(false), "CustomDomain (({}, #), CustomValueDomain:({}, #))"},
+        {osek.strings2domain({"AUTO"}), "CustomDomain ((E), {})"},
+        {osek.strings2domain({"%custom"}), "CustomDomain ({}, CustomValueDomain:(E))"},
+        {factory.critical_section_begin.isSetDomain(true), "(E)"},
+        {factory.critical_section_begin.isSetDomain(false), "({}, #)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(printed(c.domain), c.text);
+    EXPECT_THROW(osek.strings2domain({"manual"}), std::exception);
+    // Custom values order after the word, whatever their files are called.
+    EXPECT_EQ(osek.compare(osek.string2value("auto"), osek.string2value("custom=a.oil")), 0);
+    EXPECT_EQ(osek.compare(osek.string2value("custom=auto"), osek.string2value("auto")), 2);
+}
+
 }  // namespace
 }  // namespace orvanta::options

@@ -75,5 +75,24 @@ TEST(VerificationAssumptionsTexts, HelpAndOrder) {
     EXPECT_EQ(mode.compare(Mode(FloatRoundingMode::all), Mode()), 2);
 }
 
+TEST(VerificationAssumptionsTexts, RoundingModeDomains) {
+    const auto& mode = VerificationAssumptions_Factory::instance().float_rounding_mode;
+    const struct {
+        Domain domain;
+        const char* text;
+    } cases[] = {
+        {mode.strings2domain({"all", "to-nearest"}), "(E)"},
+        {mode.strings2domain({"ALL"}), "({all})"},
+        {mode.domainOfValue(mode.string2value("to-nearest")), "({to-nearest})"},
+        {mode.isSetDomain(true), "(E)"},
+        {mode.isSetDomain(false), "({}, #)"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out;
+        out << c.domain;
+        EXPECT_EQ(out.str(), c.text);
+    }
+}
+
 }  // namespace
 }  // namespace orvanta::options
