@@ -49,7 +49,8 @@ po::variables_map variablesOf(const detail::NameIndex& names, std::vector<boost:
     for (std::size_t slot = 0; slot < stores.size(); ++slot) {
         const OptionFactory_base& factory = names.fields()[slot]->factory();
         if (!stores[slot].empty()) {
-            vm.emplace(factory.name(), po::variable_value(std::move(stores[slot]), false));
+            // Moved, not copied: a store may hold a hundred thousand macros.
+            vm.emplace(factory.name(), po::variable_value()).first->second.value().swap(stores[slot]);
         } else if (!factory.defaultValue().empty()) {
             vm.emplace(factory.name(), po::variable_value(factory.defaultValue(), true));
         }

@@ -37,7 +37,8 @@ void OptionsFactory::atMostOneOf(std::vector<const OptionFactory_base*> options,
     add_constraint(std::make_unique<MutuallyIncompatible>(std::move(options), std::move(when)));
 }
 
-void OptionsFactory::incompatible(const OptionFactory_base& option, std::vector<const OptionFactory_base*> others,
+void OptionsFactory::incompatible(const OptionFactory_base& option,
+                                  const std::vector<const OptionFactory_base*>& others,
                                   boost::optional<Predicate> when) {
     Incompatible_helper helper(&option, std::move(when));
     for (const auto* other : others) helper(*other);
@@ -52,13 +53,14 @@ void OptionsFactory::restrictValues(const OptionFactory_base& option, Predicate 
 }
 
 void OptionsFactory::excludeReplaced(const deprecation::OptionList& oldOptions,
-                                     const deprecation::OptionList& newOptions, boost::optional<Predicate> when,
+                                     const deprecation::OptionList& newOptions, const boost::optional<Predicate>& when,
                                      const std::set<std::string>& oldValues, const std::set<std::string>& newValues) {
     add_constraint(deprecation::makeExclude1(when, oldOptions, oldValues, newOptions, newValues));
 }
 
 void OptionsFactory::replaceValues(const deprecation::OptionList& oldOptions, const deprecation::OptionList& newOptions,
-                                   const deprecation::ValueMappingEntries& entries, boost::optional<Predicate> when) {
+                                   const deprecation::ValueMappingEntries& entries,
+                                   const boost::optional<Predicate>& when) {
     add_constraint(deprecation::makeForbid2(when, oldOptions, newOptions, entries));
 }
 

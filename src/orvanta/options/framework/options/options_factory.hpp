@@ -69,7 +69,7 @@ protected:
     /// At most one of the options may be given (where `when` holds).
     void atMostOneOf(std::vector<const OptionFactory_base*> options, boost::optional<Predicate> when = boost::none);
     /// `option` may not be given with any of `others` (where `when` holds).
-    void incompatible(const OptionFactory_base& option, std::vector<const OptionFactory_base*> others,
+    void incompatible(const OptionFactory_base& option, const std::vector<const OptionFactory_base*>& others,
                       boost::optional<Predicate> when = boost::none);
     /// `option` may not be given with any option of `helper`, some of which only with given values.
     void incompatible(const Incompatible_helper& helper);
@@ -78,11 +78,12 @@ protected:
 
     /// Old options used together with the new ones that replace them.
     void excludeReplaced(const deprecation::OptionList& oldOptions, const deprecation::OptionList& newOptions,
-                         boost::optional<Predicate> when = boost::none, const std::set<std::string>& oldValues = {},
-                         const std::set<std::string>& newValues = {});
+                         const boost::optional<Predicate>& when = boost::none,
+                         const std::set<std::string>& oldValues = {}, const std::set<std::string>& newValues = {});
     /// Old values refused, with the new values to use instead.
     void replaceValues(const deprecation::OptionList& oldOptions, const deprecation::OptionList& newOptions,
-                       const deprecation::ValueMappingEntries& entries, boost::optional<Predicate> when = boost::none);
+                       const deprecation::ValueMappingEntries& entries,
+                       const boost::optional<Predicate>& when = boost::none);
     /// Options (with these values, if given) that are no longer supported.
     void abandoned(const deprecation::OptionList& options, const std::vector<std::vector<std::string>>& values = {});
     /// Options (with these values, if given) that are accepted with a warning and have no effect.

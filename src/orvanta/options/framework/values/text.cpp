@@ -291,7 +291,7 @@ void writeCustomTarget(std::ostream& out, const CustomTargetTuple& value) {
 }
 
 std::string customAlternativeMessage(const boost::optional<std::string>& enumerationMessage) {
-    const std::string custom = "custom=...";
+    std::string custom = "custom=...";
     if (!enumerationMessage) return custom;
     std::string message = *enumerationMessage;
     if (!message.empty() && message.back() == '.' && !std::isupper(static_cast<unsigned char>(custom.front()))) {
