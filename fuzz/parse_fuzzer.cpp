@@ -1,31 +1,58 @@
-// Arguments separated by NUL bytes, parsed against the root. A line is either accepted and survives the
-// canonical round trip, or refused with one of the documented errors, whose message returns.
+// The command-line fuzzer. The input is a list of arguments, each ended by a NUL byte (the text after the
+// last NUL is one more argument), without a program name. It is parsed against the root, into values that
+// already hold another line. Then:
+//
+// - an accepted line survives the canonical round trip: its canonical line, parsed into fresh values,
+//   gives the same canonical line and the same field values;
+// - a refused line throws one of the documented errors, whose message names what the syntax says it must:
+//   the unknown argument up to its first "=", the stray argument, "-name" of an option without a value,
+//   "-name" and the value (and the accepted-values sentence) of a refused value, "-name" of a repeated one;
+// - a mistake in the arguments leaves every field as it was;
+// - the value of a secret option appears in no message and no warning.
+//
+// Any other exception escapes and ends the run, and so does a broken promise.
+#include <orvanta/options/framework/options/name_index.hpp>
+#include <orvanta/options/framework/options/rules/constraint.hpp>
 #include <orvanta/options/options.hpp>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <iostream>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 using namespace orvanta::options;
+namespace po = boost::program_options;
+using Arguments = std::vector<std::string>;
 
-std::vector<std::string> argumentsOf(const std::uint8_t* data, std::size_t size) {
-    std::vector<std::string> arguments(1);
+[[noreturn]] void broken(const char* promise, const std::string& detail = {}) {
+    std::fprintf(stderr, "broken promise: %s\n%s\n", promise, detail.substr(0, 2000).c_str());
+    std::abort();
+}
+
+Arguments argumentsOf(const std::uint8_t* data, std::size_t size) {
+    Arguments arguments;
+    std::string current;
     for (std::size_t i = 0; i < size; ++i) {
         if (data[i] == 0) {
-            arguments.emplace_back();
+            arguments.push_back(std::move(current));
+            current.clear();
         } else {
-            arguments.back().push_back(static_cast<char>(data[i]));
+            current.push_back(static_cast<char>(data[i]));
         }
     }
+    if (!current.empty()) arguments.push_back(std::move(current));
     return arguments;
 }
 
-std::vector<std::string> flattened(const std::vector<CanonicalCommandLine::Option>& entries) {
-    std::vector<std::string> arguments;
+Arguments flattened(const std::vector<CanonicalCommandLine::Option>& entries) {
+    Arguments arguments;
     for (const auto& entry : entries) {
         arguments.push_back(entry.name);
         if (entry.value) arguments.push_back(*entry.value);
@@ -33,24 +60,288 @@ std::vector<std::string> flattened(const std::vector<CanonicalCommandLine::Optio
     return arguments;
 }
 
-}  // namespace
+// Field values, compared group by group from the tables. Macros are compared without their sequence
+// numbers, which differ from one reading to the next; their order across -D and -U is on the canonical line.
+template <class T>
+bool same(const T& a, const T& b) {
+    return a == b;
+}
+template <class M>
+bool same(const type::SharingVariable<M>& a, const type::SharingVariable<M>& b) {
+    if (a.entries.size() != b.entries.size()) return false;
+    for (std::size_t i = 0; i < a.entries.size(); ++i) {
+        if (!(a.entries[i].second == b.entries[i].second)) return false;
+    }
+    return true;
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+#define FUZZ_TABLES(TABLE)                                                   \
+    TABLE(langProduct, ORVANTA_LANG_PRODUCT)                                 \
+    TABLE(baseGroup, ORVANTA_BASE_GROUP)                                     \
+    TABLE(trovexAnalysis, ORVANTA_TROVEX_ANALYSIS)                           \
+    TABLE(unitByUnit, ORVANTA_UNIT_BY_UNIT)                                  \
+    TABLE(initOnlyMode, ORVANTA_INIT_ONLY_MODE)                              \
+    TABLE(generalOptions, ORVANTA_GENERAL_OPTIONS)                           \
+    TABLE(inputAndStubbing, ORVANTA_INPUT_AND_STUBBING)                      \
+    TABLE(targetCompiler, ORVANTA_TARGET_COMPILER)                           \
+    TABLE(codingStandardsCodeMetrics, ORVANTA_CODING_STANDARDS_CODE_METRICS) \
+    TABLE(multitasking, ORVANTA_MULTITASKING)                                \
+    TABLE(qmx, ORVANTA_QMX)                                                  \
+    TABLE(precision, ORVANTA_PRECISION)                                      \
+    TABLE(checkBehavior, ORVANTA_CHECK_BEHAVIOR)                             \
+    TABLE(checkerOptions, ORVANTA_CHECKER_OPTIONS)                           \
+    TABLE(solvaneVerification, ORVANTA_SOLVANE_VERIFICATION)                 \
+    TABLE(deprecated, ORVANTA_DEPRECATED)                                    \
+    TABLE(postVerification, ORVANTA_POST_VERIFICATION)                       \
+    TABLE(remoteOptions, ORVANTA_REMOTE_OPTIONS)                             \
+    TABLE(reporting, ORVANTA_REPORTING)                                      \
+    TABLE(scaling, ORVANTA_SCALING)                                          \
+    TABLE(unofficial, ORVANTA_UNOFFICIAL)                                    \
+    TABLE(verificationAssumptions, ORVANTA_VERIFICATION_ASSUMPTIONS)
+
+#define FUZZ_COUNT(...) +1
+static_assert(0 FUZZ_TABLES(FUZZ_COUNT) == 0 ORVANTA_GROUPS(FUZZ_COUNT), "every group's fields are compared");
+
+#define FUZZ_IGNORE(...)
+#define FUZZ_SAME_FIELD(field, ...) &&same(a.field, b.field)
+#define FUZZ_SAME_GROUP(member, TABLE)                                     \
+    &&[]([[maybe_unused]] const auto& a, [[maybe_unused]] const auto& b) { \
+        return true TABLE(FUZZ_SAME_FIELD, FUZZ_IGNORE);                   \
+    }(x.member, y.member)
+
+bool sameFields(const GeneratedOptions_Variable& x, const GeneratedOptions_Variable& y) {
+    return true FUZZ_TABLES(FUZZ_SAME_GROUP);
+}
+
+/// Standard error, captured while it lives: warnings are checked, and the run's log stays readable.
+class CapturedErrors {
+public:
+    CapturedErrors() : previous_(std::cerr.rdbuf(captured_.rdbuf())) {}
+    ~CapturedErrors() { std::cerr.rdbuf(previous_); }
+    CapturedErrors(const CapturedErrors&) = delete;
+    CapturedErrors& operator=(const CapturedErrors&) = delete;
+    std::string text() const { return captured_.str(); }
+
+private:
+    std::ostringstream captured_;
+    std::streambuf* previous_;
+};
+
+/// What the syntax alone says of the arguments: the occurrences it reads, then the first syntax mistake.
+struct Scan {
+    struct Occurrence {
+        const OptionDescription_base* option;
+        std::size_t nameAt;
+        std::size_t valueAt;  // arguments.size() for an option without a value
+    };
+    enum class Mistake { none, stray, unknown, missingValue };
+
+    std::vector<Occurrence> occurrences;
+    Mistake mistake = Mistake::none;
+    std::size_t mistakeAt = 0;
+};
+
+Scan scan(const detail::NameIndex& names, const Arguments& arguments) {
+    Scan result;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        result.mistakeAt = i;
+        if (argument.size() < 2 || argument[0] != '-') {
+            result.mistake = Scan::Mistake::stray;
+            return result;
+        }
+        const OptionDescription_base* option = names.find(std::string_view(argument).substr(1));
+        if (option == nullptr) {
+            result.mistake = Scan::Mistake::unknown;
+            return result;
+        }
+        std::size_t valueAt = arguments.size();
+        if (option->takesValue()) {
+            if (i + 1 == arguments.size() ||
+                (!option->allowsOptionLikeValue() && names.namesOption(arguments[i + 1]))) {
+                result.mistake = Scan::Mistake::missingValue;
+                return result;
+            }
+            valueAt = ++i;
+        }
+        result.occurrences.push_back({option, result.mistakeAt, valueAt});
+    }
+    return result;
+}
+
+bool isNameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+
+/// Whether the message shows "-name" as a whole word.
+bool showsOption(std::string_view message, const std::string& name) {
+    const std::string shown = "-" + name;
+    for (std::size_t at = message.find(shown); at != std::string_view::npos; at = message.find(shown, at + 1)) {
+        const std::size_t end = at + shown.size();
+        if ((at == 0 || !isNameCharacter(message[at - 1])) && (end == message.size() || !isNameCharacter(message[end])))
+            return true;
+    }
+    return false;
+}
+
+/// Texts that a message never shows unless the user typed them.
+void checkNoInternals(const std::string& message, const Arguments& arguments) {
+    for (const char* internal : {"%custom", "orvanta::", "boost::", "std::", "%canonical_option%", "%value%"}) {
+        if (message.find(internal) == std::string::npos) continue;
+        bool typed = false;
+        for (const auto& argument : arguments) typed = typed || argument.find(internal) != std::string::npos;
+        if (!typed) broken("a message shows an internal text", message);
+    }
+}
+
+/// A line that all other inputs are parsed over: flags, values, lists, macros, texts per source.
+const Arguments& previousLine() {
+    static const Arguments line{"-lang", "C",         "-verbose", "-D",        "PRE(a)=1",  "-U",
+                                "OLD",   "-include",  "pre.h",    "-debug-db", "-debug-db", "-options-for-sources",
+                                "-Dx",   "-checkers", "default"};
+    return line;
+}
+
+const GeneratedOptions_Variable& previousValues() {
+    static const GeneratedOptions_Variable values = [] {
+        GeneratedOptions_Variable parsed;
+        GeneratedOptions_Description description(GeneratedOptions_Factory::instance(), parsed);
+        CapturedErrors quiet;
+        parseCommandLine(description, previousLine());
+        return parsed;
+    }();
+    return values;
+}
+
+enum class Outcome { accepted, syntax, rule };
+
+struct Result {
+    Outcome outcome = Outcome::accepted;
+    std::string messages;  // every what() and warning
+};
+
+/// Parses the arguments over the previous line and checks every promise but the round trip.
+Result parseAndCheck(GeneratedOptions_Variable& values, GeneratedOptions_Description& description,
+                     const Arguments& arguments) {
+    Result result;
+    CapturedErrors warnings;
+    {
+        CapturedErrors quiet;
+        parseCommandLine(description, previousLine());
+    }
+    const Scan expected = scan(description.names(), arguments);
+    const auto checkMessage = [&](const std::string& message) {
+        if (message.empty() || message.back() != '.') broken("a message is one sentence", message);
+        checkNoInternals(message, arguments);
+        result.messages += message;
+        result.outcome = Outcome::syntax;
+    };
+    // A value or repetition error names an occurrence read before the first syntax mistake.
+    const auto occurrenceShown = [&](const std::string& message, bool withValue) {
+        for (const auto& occurrence : expected.occurrences) {
+            const OptionDescription_base& option = *occurrence.option;
+            if (!showsOption(message, option.name()) && !showsOption(message, option.factory().name())) continue;
+            if (!withValue) return true;
+            if (occurrence.valueAt == arguments.size()) continue;
+            if (message.find(arguments[occurrence.valueAt]) == std::string::npos) continue;
+            const auto accepted = option.factory().additionalSyntaxErrorMessage();
+            if (accepted && message.find(*accepted) == std::string::npos) continue;
+            return true;
+        }
+        return false;
+    };
+    const auto expectMistake = [&](Scan::Mistake mistake, const std::string& message) {
+        if (expected.mistake != mistake) broken("the error is not the syntax's first mistake", message);
+    };
+
+    try {
+        parseCommandLine(description, arguments);
+    } catch (const po::unknown_option& error) {
+        const std::string message = error.what();
+        checkMessage(message);
+        expectMistake(Scan::Mistake::unknown, message);
+        const std::string& argument = arguments[expected.mistakeAt];
+        if (message.find(argument.substr(0, argument.find('='))) == std::string::npos)
+            broken("an unknown option is shown up to its first '='", message);
+    } catch (const po::invalid_command_line_syntax& error) {
+        const std::string message = error.what();
+        checkMessage(message);
+        if (error.kind() != po::invalid_syntax::missing_parameter) broken("a missing value's kind", message);
+        expectMistake(Scan::Mistake::missingValue, message);
+        const std::string& argument = arguments[expected.mistakeAt];
+        if (!showsOption(message, argument.substr(1))) broken("a missing value names its option", message);
+    } catch (const po::invalid_option_value& error) {
+        const std::string message = error.what();
+        checkMessage(message);
+        if (!occurrenceShown(message, true)) broken("a refused value shows -name, the value and its sentence", message);
+    } catch (const po::multiple_occurrences& error) {
+        const std::string message = error.what();
+        checkMessage(message);
+        if (!occurrenceShown(message, false)) broken("a second occurrence shows -name", message);
+    } catch (const ConstraintViolation& violation) {
+        const std::string message = violation.what();
+        checkMessage(message);
+        if (expected.mistake != Scan::Mistake::none) broken("a rule is checked on a line with a mistake", message);
+        result.outcome = Outcome::rule;
+    } catch (const po::error& error) {
+        // Only the argument that belongs to no option is a plain error.
+        const std::string message = error.what();
+        checkMessage(message);
+        expectMistake(Scan::Mistake::stray, message);
+        if (message.find("'" + arguments[expected.mistakeAt] + "'") == std::string::npos)
+            broken("a stray argument is shown", message);
+    }
+    if (result.outcome == Outcome::accepted && expected.mistake != Scan::Mistake::none)
+        broken("a line with a syntax mistake is accepted");
+    if (result.outcome == Outcome::syntax && !sameFields(values, previousValues()))
+        broken("a mistake in the arguments changes the fields");
+    result.messages += warnings.text();
+    return result;
+}
+
+/// The value of a secret option, replaced by a marker, must show nowhere.
+void checkSecrets(const detail::NameIndex& names, const Arguments& arguments) {
+    const std::string marker = "\x01secret\x02";
+    Arguments marked = arguments;
+    bool any = false;
+    for (const auto& occurrence : scan(names, arguments).occurrences) {
+        if (!occurrence.option->factory().isSecret() || occurrence.valueAt == arguments.size()) continue;
+        marked[occurrence.valueAt] = marker;
+        any = true;
+    }
+    if (!any) return;
+    for (const auto& argument : arguments) {
+        if (argument.find(marker) != std::string::npos) return;
+    }
     GeneratedOptions_Variable values;
     GeneratedOptions_Description description(GeneratedOptions_Factory::instance(), values);
-    try {
-        parseCommandLine(description, argumentsOf(data, size));
-    } catch (const boost::program_options::error& error) {
-        if (std::string(error.what()).empty()) std::abort();
-        return 0;
-    } catch (const ConstraintViolation& violation) {
-        if (std::string(violation.what()).empty()) std::abort();
-        return 0;
-    }
+    const Result result = parseAndCheck(values, description, marked);
+    if (result.messages.find(marker) != std::string::npos) broken("a secret value is shown", result.messages);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    previousValues();  // the previous line is accepted
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const Arguments arguments = argumentsOf(data, size);
+    GeneratedOptions_Variable values;
+    GeneratedOptions_Description description(GeneratedOptions_Factory::instance(), values);
+    const Result result = parseAndCheck(values, description, arguments);
+    checkSecrets(description.names(), arguments);
+    if (result.outcome != Outcome::accepted) return 0;
+
     const auto canonical = canonicalCommandLine(description);
     GeneratedOptions_Variable again;
     GeneratedOptions_Description reread(GeneratedOptions_Factory::instance(), again);
-    parseCommandLine(reread, flattened(canonical));  // an accepted line reads back without error
-    if (!(canonicalCommandLine(reread) == canonical)) std::abort();
+    {
+        CapturedErrors quiet;
+        parseCommandLine(reread, flattened(canonical));  // an accepted line reads back without error
+    }
+    if (!(canonicalCommandLine(reread) == canonical)) broken("the canonical line reads back to another line");
+    if (!sameFields(values, again)) broken("the canonical line reads back to other values");
     return 0;
 }
