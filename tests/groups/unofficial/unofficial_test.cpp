@@ -5,6 +5,7 @@
 
 #include <boost/lexical_cast.hpp>
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <sstream>
@@ -318,6 +319,52 @@ TEST(UnofficialEnumerations, AcceptedValuesHelpAndNumbers) {
     EXPECT_FALSE(factory.debug_db.additionalSyntaxErrorMessage());
 }
 
+// The domains of the group's own value types: an enumeration's sets are always listed or whole, a set of
+// counts keeps its complement form and is never whole by listing.
+TEST(UnofficialDomains, FollowEachTypesOrderAndWholeSet) {
+    const auto& factory = Unofficial_Factory::instance();
+    const auto text = [](const Domain& domain) { return boost::lexical_cast<std::string>(domain); };
+    const auto& macro = factory.defect_in_macro;
+    const auto& results = factory.generate_results_behavior;
+    const auto& library = factory.standard_library_functions;
+    const auto& db = factory.debug_db;
+    const auto counts = [&db](std::initializer_list<std::uint16_t> values) {
+        std::vector<boost::any> held;
+        for (const auto count : values) held.emplace_back(type::IncrementedFlag{count});
+        return db.domainOfValues(held);
+    };
+
+    EXPECT_EQ(text(macro.strings2domain({"parameter_only", "origin", "definition", "expanded"})), "(E)");
+    EXPECT_EQ(text(macro.strings2domain({"expanded", "origin"})), "({origin, expanded})");
+    EXPECT_EQ(macro.strings2domain({"origin", "definition"}) | macro.strings2domain({"expanded", "parameter_only"}),
+              macro.isSetDomain(true));
+    EXPECT_EQ(text(macro.isSetDomain(false)), "({}, #)");
+    EXPECT_EQ(text(results.isSetDomain(true) - results.strings2domain({"hide-results"})),
+              "({show-results, skip-analysis})");
+    EXPECT_EQ(text(library.isSetDomain(true) - library.strings2domain({"disabled"})),
+              "({orvanta-defined, user-defined, user-defined-outside-headers-only})");
+    const auto [both, onlyFirst, onlySecond] =
+        partition(macro.isSetDomain(false) | macro.strings2domain({"origin"}), macro.strings2domain({"origin"}));
+    EXPECT_EQ(text(both), "({origin})");
+    EXPECT_EQ(text(onlyFirst), "({}, #)");
+    EXPECT_EQ(text(onlySecond), "({})");
+
+    EXPECT_EQ(text(counts({2, 1})), "({1, 2})");
+    EXPECT_EQ(text(db.isSetDomain(true) - counts({0})), "((E - {0}))");
+    EXPECT_EQ(text((db.isSetDomain(true) - counts({1, 2})) | counts({2})), "((E - {1}))");
+    EXPECT_EQ(text(counts({65535}) - counts({1})), "({65535})");
+    EXPECT_EQ(db.compare(type::IncrementedFlag{2}, type::IncrementedFlag{10}), 0);
+
+    using Policy = boost::optional<Unofficial_Types::macro_expanded_code_violation_policy>;
+    const Policy origin = Unofficial_Types::macro_expanded_code_violation_policy::origin;
+    EXPECT_EQ(macro.compare(Policy(), origin), 0);
+    EXPECT_EQ(macro.compare(origin, Policy()), 2);
+    EXPECT_EQ(macro.compare(Policy(), Policy()), 1);
+    std::ostringstream help;
+    library.displayHelp(help, {"disabled", "user-defined"});
+    EXPECT_EQ(help.str(), "[disabled|user-defined]");
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // Rules
 
@@ -364,9 +411,9 @@ TEST_F(UnofficialTest, RulesBrokenAndKept) {
         {{"-static-values-in-source-tooltips", "-product", "orvanta-trovex-server"}, ""},
         {{"-static-values-in-source-tooltips", "-product", "orvanta-trovex-access"}, ""},
         {{"-ovar-cxxfe-query-output-file", "q"},
-         "-ovar-cxxfe-query-output-file cannot be used with not (-product orvanta-internal-cxxfe-query)."},
+         "-ovar-cxxfe-query-output-file can be used only with -product orvanta-internal-cxxfe-query."},
         {{"-ovar-cxxfe-query-output-file", "q", "-product", "orvanta-trovex"},
-         "-ovar-cxxfe-query-output-file cannot be used with not (-product orvanta-internal-cxxfe-query)."},
+         "-ovar-cxxfe-query-output-file can be used only with -product orvanta-internal-cxxfe-query."},
         {{"-product", "orvanta-internal-cxxfe-query"},
          "-product orvanta-internal-cxxfe-query requires -ovar-cxxfe-query-output-file."},
         {{"-product", "orvanta-internal-cxxfe-query", "-ovar-cxxfe-query-output-file", "q"}, ""},

@@ -102,6 +102,10 @@ void ExcludeConstraint::display(std::ostream& out) const {
 
 void ExcludeConstraint::check(const po::variables_map& vm) const {
     if (condition_.holds(vm) && option_.isSetIn(vm)) {
+        // An option forbidden outside a condition is told as the condition it needs.
+        if (const Predicate* needed = condition_.impl().negationOf()) {
+            throw ConstraintViolation(this, "-" + option_.name() + " can be used only with " + textOf(*needed) + ".");
+        }
         throw ConstraintViolation(this, "-" + option_.name() + " cannot be used with " + textOf(condition_) + ".");
     }
 }

@@ -125,6 +125,7 @@ public:
     OptionsDomain domain() const override { return -a_.domain(); }
     void print(std::ostream& out) const override { a_.impl().printNegated(out); }
     void printNegated(std::ostream& out) const override { a_.impl().print(out); }
+    const Predicate* negationOf() const override { return &a_; }
     bool equals(const Impl& other) const override {
         const auto* same = dynamic_cast<const NotImpl*>(&other);
         return same != nullptr && same->a_ == a_;

@@ -29,6 +29,8 @@ public:
         virtual void print(std::ostream& out) const = 0;
         /// The text of the negation; by default "not (" the text ")".
         virtual void printNegated(std::ostream& out) const;
+        /// The predicate that this one negates, or null when it is no negation.
+        virtual const Predicate* negationOf() const { return nullptr; }
         virtual bool equals(const Impl& other) const = 0;
     };
 
