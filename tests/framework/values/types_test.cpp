@@ -115,7 +115,11 @@ TEST(ValueOrderMacros, ByNameThenParametersThenText) {
     second.entries = {{2, a}};
     third.entries = {{2, a}, {0, a}};
     expectAscending<Defines>({Defines{}, first, second, third});
-    EXPECT_EQ(third.sequenceNumbers(), (std::vector<std::uint64_t>{2, 0}));
+    const auto shared = third.sharedValues();
+    ASSERT_EQ(shared.size(), 2U);
+    EXPECT_EQ(shared[0].first, 2U);
+    EXPECT_EQ(shared[1].first, 0U);
+    EXPECT_EQ(boost::any_cast<const type::MacroDefine&>(shared[1].second), a);
 }
 
 TEST(ValueOrderAlternatives, EveryWordBeforeEveryAlternative) {

@@ -2,7 +2,9 @@
 
 #include "support/parsing.hpp"
 
+#include <cstdint>
 #include <locale>
+#include <sstream>
 #include <utility>
 
 namespace orvanta::options {
@@ -420,32 +422,74 @@ TEST_F(TargetCompilerTest, EveryOptionRoundTrips) {
     expectSameValues(again.targetCompiler, target);
 }
 
+/// The heading of the help section in which `line` stands, or "" when help leaves it out.
+std::string sectionOf(const std::string& help, const std::string& line) {
+    const auto at = help.find("\n" + line + "\n");
+    if (at == std::string::npos) return {};
+    const auto previousEnd = help.rfind("\n\n", at);  // sections are separated by an empty line
+    const auto start = previousEnd == std::string::npos ? 0 : previousEnd + 2;
+    return help.substr(start, help.find('\n', start) - start);
+}
+
+TEST_F(TargetCompilerTest, HelpShowsFastAnalysisWithTheTrovexAnalysis) {
+    std::ostringstream help;
+    writeHelp(help, description);
+    EXPECT_EQ(sectionOf(help.str(), "  -fast-analysis"), "Trovex Analysis");
+    EXPECT_EQ(sectionOf(help.str(), "  -little-endian"), "Target & Compiler");
+}
+
+/// The numbers and macros that `list`, reached through the struct's own record of it, holds.
+template <class M>
+std::vector<std::pair<std::uint64_t, M>> sharedEntriesOf(const type::SharingVariable_base* list) {
+    std::vector<std::pair<std::uint64_t, M>> entries;
+    for (const auto& [number, value] : list->sharedValues()) entries.emplace_back(number, boost::any_cast<M>(value));
+    return entries;
+}
+
+void expectOwnLists(const TargetCompiler& group) {
+    ASSERT_EQ(group.sharingVariables.size(), 2U);
+    EXPECT_EQ(group.sharingVariables[0], &group.D);
+    EXPECT_EQ(group.sharingVariables[1], &group.U);
+    EXPECT_EQ(sharedEntriesOf<type::MacroDefine>(group.sharingVariables[0]), group.D.entries);
+    EXPECT_EQ(sharedEntriesOf<type::MacroUndefine>(group.sharingVariables[1]), group.U.entries);
+    EXPECT_TRUE(group.sharedValues.empty());
+}
+
 TEST_F(TargetCompilerTest, CopiesAndMovesOwnTheirMacroLists) {
+    expectOwnLists(TargetCompiler());
     parseCommandLine(description, {"-D", "A", "-U", "B", "-compiler", "gcc"});
+    const auto original = target.D.entries;
+
+    // A copy parsed into through a description of its own leaves its source as it was.
     GeneratedOptions_Variable copy = values;
-    values.targetCompiler.D.entries.clear();
-    values.targetCompiler.compiler = "other";
-    ASSERT_EQ(copy.targetCompiler.D.entries.size(), 1U);
-    EXPECT_EQ(copy.targetCompiler.compiler, std::string("gcc"));
+    GeneratedOptions_Description copyDescription(GeneratedOptions_Factory::instance(), copy);
+    parseCommandLine(copyDescription, {"-D", "C", "-U", "F", "-D", "E", "-compiler", "other"});
+    EXPECT_EQ(target.D.entries, original);
+    EXPECT_EQ(target.compiler, std::string("gcc"));
+    EXPECT_EQ(macrosOf(copy.targetCompiler.D).size(), 2U);
+    expectOwnLists(copy.targetCompiler);
+    expectOwnLists(target);
 
     TargetCompiler single = copy.targetCompiler;
-    const auto expectOwnLists = [](TargetCompiler& group) {
-        const auto lists = group.sharingVariables();
-        EXPECT_EQ(lists[0], &group.D);
-        EXPECT_EQ(lists[1], &group.U);
-        EXPECT_EQ(std::as_const(group).sharingVariables()[0], &group.D);
-    };
-    expectOwnLists(copy.targetCompiler);
+    copy.targetCompiler.D.entries.clear();
     expectOwnLists(single);
+    EXPECT_EQ(macrosOf(single.D).size(), 2U);
 
     TargetCompiler moved = std::move(single);
     expectOwnLists(moved);
-    EXPECT_EQ(macrosOf(moved.D), (std::vector<type::MacroDefine>{{"A", boost::none, boost::none}}));
+    expectOwnLists(single);
+    EXPECT_EQ(macrosOf(moved.D).size(), 2U);
+
     TargetCompiler assigned;
+    const auto* const ownD = assigned.sharingVariables[0];
     assigned = moved;
     moved.U.entries.clear();
+    EXPECT_EQ(assigned.sharingVariables[0], ownD);
     expectOwnLists(assigned);
-    EXPECT_EQ(assigned.sharingVariables()[1]->sequenceNumbers().size(), 1U);
+    EXPECT_EQ(assigned.U.entries.size(), 1U);
+    assigned = std::move(moved);
+    expectOwnLists(assigned);
+    EXPECT_TRUE(assigned.U.entries.empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <orvanta/options/framework/export.hpp>
 
+#include <boost/any.hpp>
 #include <boost/filesystem/path.hpp>
 #include <boost/optional.hpp>
 
@@ -158,8 +159,8 @@ struct EnumOrAlternate {
 /// the order in which they were read.
 struct ORVANTA_OPTIONS_EXPORT SharingVariable_base {
     virtual ~SharingVariable_base();
-    /// The sequence numbers of the entries, in list order.
-    virtual std::vector<std::uint64_t> sequenceNumbers() const = 0;
+    /// Each entry as its sequence number and a copy of its macro, in list order.
+    virtual std::vector<std::pair<std::uint64_t, boost::any>> sharedValues() const = 0;
 
 protected:
     SharingVariable_base() = default;
@@ -172,11 +173,11 @@ template <class M>
 struct SharingVariable final : SharingVariable_base {
     std::vector<std::pair<std::uint64_t, M>> entries;
 
-    std::vector<std::uint64_t> sequenceNumbers() const override {
-        std::vector<std::uint64_t> numbers;
-        numbers.reserve(entries.size());
-        for (const auto& entry : entries) numbers.push_back(entry.first);
-        return numbers;
+    std::vector<std::pair<std::uint64_t, boost::any>> sharedValues() const override {
+        std::vector<std::pair<std::uint64_t, boost::any>> values;
+        values.reserve(entries.size());
+        for (const auto& [number, macro] : entries) values.emplace_back(number, macro);
+        return values;
     }
 
     friend bool operator==(const SharingVariable& a, const SharingVariable& b) { return a.entries == b.entries; }

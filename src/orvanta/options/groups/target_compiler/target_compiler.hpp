@@ -7,7 +7,11 @@
 #include <orvanta/options/groups/target_compiler/target_compiler_types.hpp>
 #include <orvanta/options/groups/trovex_analysis/trovex_analysis.hpp>
 
-#include <array>
+#include <boost/any.hpp>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace orvanta::options {
 
@@ -59,13 +63,45 @@ namespace orvanta::options {
     OPTION(regex_replace_rgx, Optional<type::File>)                                    \
     OPTION(regex_replace_fmt, Optional<type::File>)
 
-struct TargetCompiler {
-    ORVANTA_FIELDS(ORVANTA_TARGET_COMPILER)
+namespace detail {
 
-    /// The two macro lists, definitions first. Computed at each call, so that a copy or a moved-to
-    /// value answers with its own lists, never with those of its source.
-    std::array<type::SharingVariable_base*, 2> sharingVariables() { return {&D, &U}; }
-    std::array<const type::SharingVariable_base*, 2> sharingVariables() const { return {&D, &U}; }
+/// The members that lead the `TargetCompiler` values, before its option fields.
+struct TargetCompiler_Sharing {
+    /// The struct's own macro lists, `D` then `U`.
+    std::vector<type::SharingVariable_base*> sharingVariables;
+    /// (number, value) pairs of the shape a list's `sharedValues()` gives; nothing fills them.
+    std::vector<std::pair<std::uint64_t, boost::any>> sharedValues;
+};
+
+struct TargetCompiler_Fields {
+    ORVANTA_FIELDS(ORVANTA_TARGET_COMPILER)
+};
+
+}  // namespace detail
+
+/// A copy or a moved-to value lists its own `D` and `U`, never those of its source; an assignment
+/// copies the fields and leaves the lists where they are.
+struct TargetCompiler : detail::TargetCompiler_Sharing, detail::TargetCompiler_Fields {
+    TargetCompiler() { sharingVariables = {&D, &U}; }
+    TargetCompiler(const TargetCompiler& other)
+        : TargetCompiler_Sharing{{}, other.sharedValues}, TargetCompiler_Fields(other) {
+        sharingVariables = {&D, &U};
+    }
+    TargetCompiler(TargetCompiler&& other)
+        : TargetCompiler_Sharing{{}, std::move(other.sharedValues)}, TargetCompiler_Fields(std::move(other)) {
+        sharingVariables = {&D, &U};
+    }
+    TargetCompiler& operator=(const TargetCompiler& other) {
+        sharedValues = other.sharedValues;
+        TargetCompiler_Fields::operator=(other);
+        return *this;
+    }
+    TargetCompiler& operator=(TargetCompiler&& other) {
+        sharedValues = std::move(other.sharedValues);
+        TargetCompiler_Fields::operator=(std::move(other));
+        return *this;
+    }
+    ~TargetCompiler() = default;
 };
 
 class ORVANTA_OPTIONS_EXPORT TargetCompiler_Factory final : public OptionsFactory {
