@@ -38,7 +38,7 @@ TEST(InitOnlyMode, TheNamedConditionHoldsWhereTheOptionIsGivenAndReadsAsIt) {
     EXPECT_FALSE(initOnly.holds(po::variables_map()));
     std::ostringstream text;
     text << initOnly << '|' << !initOnly;
-    EXPECT_EQ(text.str(), "-init-only-mode|no -init-only-mode");
+    EXPECT_EQ(text.str(), "-init-only-mode|not -init-only-mode");
 }
 
 TEST(InitOnlyMode, HelpShowsTheOptionUnderCheckBehavior) {

@@ -35,7 +35,7 @@ TEST(UnitByUnit, TheNamedConditionHoldsWhereTheOptionIsGivenAndReadsAsIt) {
     EXPECT_TRUE(unitByUnit.holds(given));
     EXPECT_FALSE(unitByUnit.holds(po::variables_map()));
     EXPECT_EQ(textOf(unitByUnit), "-unit-by-unit");
-    EXPECT_EQ(textOf(!unitByUnit), "no -unit-by-unit");
+    EXPECT_EQ(textOf(!unitByUnit), "not -unit-by-unit");
 }
 
 TEST(UnitByUnit, HelpShowsTheOptionUnderSolvaneVerification) {

@@ -21,8 +21,7 @@ public:
     ORVANTA_ENTRIES(ORVANTA_INIT_ONLY_MODE)
 
     /// Holds where `-init-only-mode` is given.
-    const PredicateDefinition initOnlyModeDefinition{
-        "init-only-mode", isSet(init_only_mode), {{true, "-init-only-mode"}, {false, "no -init-only-mode"}}};
+    const PredicateDefinition initOnlyModeDefinition{"init-only-mode", isSet(init_only_mode)};
 
 private:
     InitOnlyMode_Factory();

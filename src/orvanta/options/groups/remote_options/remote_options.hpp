@@ -31,11 +31,7 @@ public:
     const PredicateDefinition clientServerModeDefinition{
         "client-server-mode",
         (hasValueIn(langProduct.lang, {"C", "CPP", "C-CPP"}) & (isSet(batch) | isSet(qmx.prepare_remote))) |
-            hasValueIn(langProduct.lang, {"ADA83", "ADA95"}),
-        {{true, "-lang is ADA83 or ADA95, or -batch or -prepare-remote is given with -lang C, CPP or C-CPP"},
-         {false,
-          "-lang is not ADA83 or ADA95, and neither -batch nor -prepare-remote is given with -lang C, CPP or "
-          "C-CPP"}}};
+            hasValueIn(langProduct.lang, {"ADA83", "ADA95"})};
 
 private:
     RemoteOptions_Factory();

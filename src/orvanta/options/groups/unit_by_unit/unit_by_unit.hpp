@@ -20,8 +20,7 @@ public:
     ORVANTA_ENTRIES(ORVANTA_UNIT_BY_UNIT)
 
     /// Holds where `-unit-by-unit` is given.
-    const PredicateDefinition unitByUnitDefinition{
-        "unit-by-unit", isSet(unit_by_unit), {{true, "-unit-by-unit"}, {false, "no -unit-by-unit"}}};
+    const PredicateDefinition unitByUnitDefinition{"unit-by-unit", isSet(unit_by_unit)};
 
 private:
     UnitByUnit_Factory();
