@@ -37,6 +37,10 @@ TEST_F(InputAndStubbingTest, Rules) {
          "which replaces it."},
         {{"-function-behavior-specifications", "f.xml", "-data-range-specifications", "d.txt"}, ""},
         {{"-generate-results-for", "all-headers", "-do-not-generate-results-for", "include-folders"}, ""},
+        // Both broken: the stubbing switches are checked first.
+        {{"-code-behavior-specifications", "c.xml", "-function-behavior-specifications", "f.xml",
+          "-init-stubbing-vars-random", "-init-stubbing-vars-zero-or-random"},
+         "-init-stubbing-vars-random and -init-stubbing-vars-zero-or-random cannot be used together."},
     };
     for (const auto& [arguments, message] : cases) {
         EXPECT_EQ(parseError(description, arguments), message) << ::testing::PrintToString(arguments);

@@ -44,6 +44,9 @@ TEST_F(TrovexAnalysisTest, Rules) {
         {{"-product", "orvanta-trovex", "-generate-integration-context-info"},
          "-generate-integration-context-info requires -product orvanta-trovex-server."},
         {{"-product", "orvanta-trovex-server", "-generate-integration-context-info"}, ""},
+        // Both broken: the requirement on the system inputs is checked first.
+        {{"-generate-integration-context-info", "-system-inputs-from", "all"},
+         "-system-inputs-from requires -checks-using-system-input-values."},
         {{"-baseline-folder", "base", "-do-not-import-integration-context-info", "-do-not-import-comments"}, ""},
     };
     for (const auto& c : cases) {
