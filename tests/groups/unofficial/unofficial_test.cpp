@@ -132,6 +132,13 @@ TEST_F(UnofficialTest, TheSynonymSetsItsTargetAndNeverShows) {
     ASSERT_EQ(parseError(description, {"-force-race-conditions"}), "");
     EXPECT_TRUE(unofficial.force_data_races);
     EXPECT_EQ(groupLine(), (Args{"-force-data-races"}));
+
+    const OptionsDescription& group = description.getUnofficial();
+    ASSERT_EQ(group.options().size(), 183u);
+    EXPECT_EQ(&group.options()[73]->factory(), &Unofficial_Factory::instance().force_data_races);
+    EXPECT_EQ(group.options()[74]->name(), "force-race-conditions");
+    EXPECT_EQ(&group.options()[74]->target(), group.options()[73]);
+    EXPECT_EQ(group.synonyms(), (std::map<std::string, std::string>{{"force-race-conditions", "force-data-races"}}));
 }
 
 TEST_F(UnofficialTest, TheSchedulerOptionKeepsItsSpelling) {
