@@ -70,5 +70,24 @@ TEST(RootCatalogue, LinksEveryGroupInRootOrderWithItsKeyAndTitle) {
     EXPECT_EQ(root.subs().back(), &VerificationAssumptions_Factory::instance());
 }
 
+// The size of the vocabulary, counted from the trees a host builds.
+TEST(RootCatalogue, HoldsTheWholeVocabulary) {
+    GeneratedOptions_Variable values;
+    const GeneratedOptions_Description description(GeneratedOptions_Factory::instance(), values);
+    std::size_t options = 0, synonyms = 0, rules = 0;
+    std::set<std::string> names;
+    for (const OptionsDescription* group : description.subs()) {
+        for (const OptionDescription_base* option : group->options()) {
+            ++(option->isSynonym() ? synonyms : options);
+            names.insert(option->name());
+        }
+        rules += group->factory().constraints().size();
+    }
+    EXPECT_EQ(options, 387u + 2u);  // with -lang and -product
+    EXPECT_EQ(synonyms, 13u);
+    EXPECT_EQ(names.size(), options + synonyms);
+    EXPECT_EQ(rules, 130u);
+}
+
 }  // namespace
 }  // namespace orvanta::options
