@@ -48,4 +48,23 @@ inline std::vector<std::string> canonicalArguments(const OptionsDescription& des
     return arguments;
 }
 
+/// The option names that the help section headed `heading` shows, in order.
+inline std::vector<std::string> helpNames(const OptionsDescription& description, const std::string& heading) {
+    std::ostringstream help;
+    writeHelp(help, description);
+    std::vector<std::string> names;
+    std::istringstream in(help.str());
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty()) {
+            inside = false;
+        } else if (line.rfind("  ", 0) != 0) {
+            inside = line == heading;
+        } else if (inside) {
+            names.push_back(line.substr(2, line.find_first_of(" ,", 2) - 2));
+        }
+    }
+    return names;
+}
+
 }  // namespace orvanta::options::testing

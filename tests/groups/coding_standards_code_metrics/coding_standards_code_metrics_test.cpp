@@ -10,6 +10,7 @@ namespace {
 
 using namespace CodingStandardsCodeMetrics_Types;
 using testing::canonicalArguments;
+using testing::helpNames;
 using testing::parseError;
 using Arguments = std::vector<std::string>;
 
@@ -112,6 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{{"-lang", "CPP", "-product", "TQ", "-enable-checkers", "CERT-rules"},
                  "-enable-checkers CERT-rules is no longer supported when -lang CPP and -product is a Trovex product; "
                  "use -cert-cpp all instead."},
+        RuleCase{{"-lang", "CPP", "-product", "TQ", "-enable-checkers", "CERT-all"},
+                 "-enable-checkers CERT-all is no longer supported when -lang CPP and -product is a Trovex product; "
+                 "use -cert-cpp all instead."},
         RuleCase{{"-lang", "C-CPP", "-product", "TQ", "-enable-checkers", "CERT-rules"},
                  "-enable-checkers CERT-rules is no longer supported when -lang C-CPP and -product is a Trovex product "
                  "and not (-cert-c all or -checkers CERT-all or -misra3 CERT-all); use -cert-c all-rules -cert-cpp "
@@ -130,6 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "CERT-all or -misra3 CERT-all); use -cert-c all-rules instead."},
         RuleCase{{"-lang", "CPP", "-checkers", "CERT-rules"},
                  "-checkers CERT-rules is no longer supported when -lang CPP; use -cert-cpp all instead."},
+        RuleCase{{"-lang", "CPP", "-checkers", "CERT-all"},
+                 "-checkers CERT-all is no longer supported when -lang CPP; use -cert-cpp all instead."},
         RuleCase{{"-lang", "C-CPP", "-checkers", "CERT-all", "-cert-c", "all-rules"},
                  "-checkers CERT-all -cert-c all-rules is no longer supported when -lang C-CPP; use -cert-c all "
                  "-cert-cpp all instead."},
@@ -153,6 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{{"-misra3", "CERT-rules"},
                  "-misra3 CERT-rules is no longer supported when -product is not a Trovex product; use -misra3 all "
                  "instead."},
+        RuleCase{{"-product", "ADA", "-misra3", "CERT-all"},
+                 "-misra3 CERT-all is no longer supported when -product is not a Trovex product; use -misra3 all "
+                 "instead."},
         RuleCase{{"-product", "orvanta-trovex", "-misra3", "ISO-17961"},
                  "-misra3 ISO-17961 is no longer supported when -product is a Trovex product; use -iso-17961 all "
                  "instead."},
@@ -162,23 +171,114 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{{"-product", "TQ", "-misra-cpp", "CERT-rules"},
                  "-misra-cpp CERT-rules is no longer supported when -product is a Trovex product; use -cert-cpp all "
                  "instead."},
+        RuleCase{{"-product", "orvanta-trovex-access", "-misra-cpp", "CERT-all"},
+                 "-misra-cpp CERT-all is no longer supported when -product is a Trovex product; use -cert-cpp all "
+                 "instead."},
         RuleCase{{"-product", "SQ", "-misra-cpp", "CERT-all"},
                  "-misra-cpp CERT-all is no longer supported when -product is not a Trovex product; use -misra-cpp "
+                 "all-rules instead."},
+        RuleCase{{"-misra-cpp", "CERT-rules"},
+                 "-misra-cpp CERT-rules is no longer supported when -product is not a Trovex product; use -misra-cpp "
                  "all-rules instead."}));
 
 /// Lines that come close to a ban and keep it: the new spelling, the old word in another case or as a
 /// file, or a condition that does not hold.
-INSTANTIATE_TEST_SUITE_P(CodingStandardsCodeMetricsValueBansKept, CodingStandardsCodeMetricsRules,
-                         ::testing::Values(RuleCase{{"-lang", "C-CPP", "-product", "TQ", "-cert-c", "all", "-cert-cpp",
-                                                     "all", "-iso-17961", "all"},
-                                                    ""},
-                                           RuleCase{{"-lang", "C", "-checkers", "cert-all,CERT-allx"}, ""},
-                                           RuleCase{{"-lang", "ADA83", "-checkers", "CERT-all,CERT-rules"}, ""},
-                                           RuleCase{{"-lang", "C", "-product", "SQ", "-enable-checkers", "CERT-all",
-                                                     "-full-misra", "-misra2", "all-rules"},
-                                                    ""},
-                                           RuleCase{{"-product", "TQ", "-misra3", "./CERT-all"}, ""},
-                                           RuleCase{{"-product", "SQ", "-misra-cpp", "cert-all"}, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    CodingStandardsCodeMetricsValueBansKept, CodingStandardsCodeMetricsRules,
+    ::testing::Values(
+        RuleCase{{"-lang", "C-CPP", "-product", "TQ", "-cert-c", "all", "-cert-cpp", "all", "-iso-17961", "all"}, ""},
+        RuleCase{{"-lang", "C", "-checkers", "cert-all,CERT-allx"}, ""},
+        RuleCase{{"-lang", "ADA83", "-checkers", "CERT-all,CERT-rules"}, ""},
+        RuleCase{
+            {"-lang", "C", "-product", "SQ", "-enable-checkers", "CERT-all", "-full-misra", "-misra2", "all-rules"},
+            ""},
+        RuleCase{{"-product", "TQ", "-misra3", "./CERT-all"}, ""},
+        RuleCase{{"-product", "SQ", "-misra-cpp", "cert-all"}, ""},
+        // -cert-c all already holds the CERT rules asked for.
+        RuleCase{{"-lang", "C", "-product", "TQ", "-enable-checkers", "CERT-rules", "-cert-c", "all"}, ""},
+        RuleCase{{"-lang", "C-CPP", "-product", "TQ", "-enable-checkers", "CERT-rules", "-cert-c", "all"}, ""},
+        RuleCase{{"-lang", "C", "-checkers", "CERT-rules", "-cert-c", "all"}, ""},
+        RuleCase{{"-lang", "C-CPP", "-checkers", "CERT-rules", "-cert-c", "all"}, ""},
+        RuleCase{{"-product", "TQ", "-misra3", "CERT-rules", "-cert-c", "all"}, ""},
+        // The checker bans of -enable-checkers hold for the Trovex products only.
+        RuleCase{{"-lang", "CPP", "-product", "SQ", "-full-misra", "-misra2", "all-rules", "-enable-checkers",
+                  "CERT-rules,ISO-17961"},
+                 ""}));
+
+/// Each ban with the line that breaks it and the replacement its message names: the message ends by
+/// naming it, and the line with the replacement in place of the old setting parses.
+struct BanCase {
+    Arguments context;      // language and product
+    Arguments old;          // the old setting
+    Arguments replacement;  // what the message says to use instead
+};
+
+void PrintTo(const BanCase& c, std::ostream* out) {
+    for (const auto& argument : c.context) *out << argument << ' ';
+    for (const auto& argument : c.old) *out << argument << ' ';
+}
+
+class CodingStandardsCodeMetricsBanReplacements : public CodingStandardsCodeMetricsTest,
+                                                  public ::testing::WithParamInterface<BanCase> {};
+
+TEST_P(CodingStandardsCodeMetricsBanReplacements, MessageNamesTheReplacementWhichIsAccepted) {
+    const BanCase& c = GetParam();
+    Arguments broken = c.context;
+    broken.insert(broken.end(), c.old.begin(), c.old.end());
+    std::string use = "; use";
+    for (const auto& argument : c.replacement) use += ' ' + argument;
+    use += " instead.";
+    const std::string message = parseError(description, broken);
+    ASSERT_GE(message.size(), use.size()) << message;
+    EXPECT_EQ(message.substr(message.size() - use.size()), use) << message;
+
+    Arguments kept = c.context;
+    kept.insert(kept.end(), c.replacement.begin(), c.replacement.end());
+    EXPECT_EQ(parseError(description, kept), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CodingStandardsCodeMetricsEveryBan, CodingStandardsCodeMetricsBanReplacements,
+    ::testing::Values(
+        BanCase{{"-lang", "C"}, {"-checkers", "CERT-all", "-cert-c", "all-rules"}, {"-cert-c", "all"}},
+        BanCase{{"-lang", "C"}, {"-checkers", "CERT-all"}, {"-cert-c", "all"}},
+        BanCase{{"-lang", "C", "-product", "TQ"},
+                {"-enable-checkers", "CERT-all", "-cert-c", "all-rules"},
+                {"-cert-c", "all"}},
+        BanCase{{"-lang", "C", "-product", "TQ"}, {"-enable-checkers", "CERT-all"}, {"-cert-c", "all"}},
+        BanCase{{"-lang", "C", "-product", "TQ"}, {"-enable-checkers", "CERT-rules"}, {"-cert-c", "all-rules"}},
+        BanCase{{"-lang", "CPP", "-product", "TQ"}, {"-enable-checkers", "CERT-all"}, {"-cert-cpp", "all"}},
+        BanCase{{"-lang", "CPP", "-product", "TQ"}, {"-enable-checkers", "CERT-rules"}, {"-cert-cpp", "all"}},
+        BanCase{{"-lang", "C-CPP", "-product", "TQ"},
+                {"-enable-checkers", "CERT-rules"},
+                {"-cert-c", "all-rules", "-cert-cpp", "all"}},
+        BanCase{{"-lang", "C-CPP", "-product", "TQ"},
+                {"-enable-checkers", "CERT-all", "-cert-c", "all-rules"},
+                {"-cert-c", "all", "-cert-cpp", "all"}},
+        BanCase{{"-lang", "C-CPP", "-product", "TQ"},
+                {"-enable-checkers", "CERT-all"},
+                {"-cert-c", "all", "-cert-cpp", "all"}},
+        BanCase{{"-product", "orvanta-trovex-server"}, {"-enable-checkers", "ISO-17961"}, {"-iso-17961", "all"}},
+        BanCase{{"-lang", "C"}, {"-checkers", "CERT-rules"}, {"-cert-c", "all-rules"}},
+        BanCase{{"-lang", "CPP"}, {"-checkers", "CERT-all"}, {"-cert-cpp", "all"}},
+        BanCase{{"-lang", "CPP"}, {"-checkers", "CERT-rules"}, {"-cert-cpp", "all"}},
+        BanCase{{"-lang", "C-CPP"},
+                {"-checkers", "CERT-all", "-cert-c", "all-rules"},
+                {"-cert-c", "all", "-cert-cpp", "all"}},
+        BanCase{{"-lang", "C-CPP"}, {"-checkers", "CERT-all"}, {"-cert-c", "all", "-cert-cpp", "all"}},
+        BanCase{{"-lang", "C-CPP"}, {"-checkers", "CERT-rules"}, {"-cert-c", "all-rules", "-cert-cpp", "all"}},
+        BanCase{{"-lang", "ADA83", "-product", "ADA"}, {"-checkers", "ISO-17961"}, {"-iso-17961", "all"}},
+        BanCase{{"-product", "TQ"}, {"-misra3", "CERT-all", "-cert-c", "all-rules"}, {"-cert-c", "all"}},
+        BanCase{{"-product", "TQ"}, {"-misra3", "CERT-all"}, {"-cert-c", "all"}},
+        BanCase{{"-product", "TQ"}, {"-misra3", "CERT-rules"}, {"-cert-c", "all-rules"}},
+        BanCase{{"-product", "SQ"}, {"-misra3", "CERT-all"}, {"-misra3", "all"}},
+        BanCase{{"-product", "SQ"}, {"-misra3", "CERT-rules"}, {"-misra3", "all"}},
+        BanCase{{"-product", "TQ"}, {"-misra3", "ISO-17961"}, {"-iso-17961", "all"}},
+        BanCase{{}, {"-misra3", "ISO-17961"}, {"-misra3", "all"}},
+        BanCase{{"-product", "TQ"}, {"-misra-cpp", "CERT-all"}, {"-cert-cpp", "all"}},
+        BanCase{{"-product", "TQ"}, {"-misra-cpp", "CERT-rules"}, {"-cert-cpp", "all"}},
+        BanCase{{"-product", "orvanta-solvane"}, {"-misra-cpp", "CERT-all"}, {"-misra-cpp", "all-rules"}},
+        BanCase{{"-product", "orvanta-solvane"}, {"-misra-cpp", "CERT-rules"}, {"-misra-cpp", "all-rules"}}));
 
 TEST_F(CodingStandardsCodeMetricsTest, ReadsWordsAsTypedAndOtherTextsAsFiles) {
     using Misra2 = type::EnumOrAlternate<Misra2Enum, type::File>;
@@ -364,6 +464,29 @@ TEST_F(CodingStandardsCodeMetricsTest, HelpShowsTheOfficialOptionsUnderTheirGrou
     std::ostringstream help;
     writeHelp(help, description);
     const std::string text = help.str();
+    EXPECT_EQ(helpNames(description, "Coding Rules"),
+              (std::vector<std::string>{"-misra2",
+                                        "-misra3",
+                                        "-disable-checkers",
+                                        "-misra-ac-agc",
+                                        "-misra-cpp",
+                                        "-jsf-coding-rules",
+                                        "-custom-rules",
+                                        "-misra3-agc-mode",
+                                        "-boolean-types",
+                                        "-code-metrics",
+                                        "-no-code-metrics",
+                                        "-allowed-pragmas",
+                                        "-checkers-selection-file",
+                                        "-checkers-activation-file",
+                                        "-cert-c",
+                                        "-cert-cpp",
+                                        "-autosar-cpp14",
+                                        "-guidelines",
+                                        "-iso-17961",
+                                        "-consider-analysis-perimeter-as-trust-boundary"}));
+    const auto analysis = helpNames(description, "Trovex Analysis");
+    EXPECT_NE(std::find(analysis.begin(), analysis.end(), "-checkers"), analysis.end());
     const auto section = text.find("Coding Rules\n");
     ASSERT_NE(section, std::string::npos);
     EXPECT_NE(text.find("  -misra2 [all-rules|", section), std::string::npos);

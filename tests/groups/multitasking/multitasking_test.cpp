@@ -7,6 +7,7 @@ namespace {
 
 namespace po = boost::program_options;
 using testing::canonicalArguments;
+using testing::helpNames;
 using testing::parseError;
 using Arguments = std::vector<std::string>;
 using Paths = std::vector<boost::filesystem::path>;
@@ -185,6 +186,15 @@ TEST(MultitaskingDomains, OsekKeepsTheWordAndTheCustomFilesApart) {
     // Custom values order after the word, whatever their files are called.
     EXPECT_EQ(osek.compare(osek.string2value("auto"), osek.string2value("custom=a.oil")), 0);
     EXPECT_EQ(osek.compare(osek.string2value("custom=auto"), osek.string2value("auto")), 2);
+}
+
+TEST_F(MultitaskingTest, HelpShowsTheGroupUnderItsName) {
+    EXPECT_EQ(helpNames(description, "Multitasking"),
+              (std::vector<std::string>{
+                  "-entry-points", "-cyclic-tasks", "-non-preemptable-tasks", "-interrupts", "-preemptable-interrupts",
+                  "-critical-section-begin", "-critical-section-end", "-routine-enable-interrupts",
+                  "-routine-disable-interrupts", "-temporal-exclusions-file", "-enable-concurrency-detection",
+                  "-disable-concurrency-detection", "-osek-multitasking", "-autosar-multitasking"}));
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ TEST_F(PrecisionTest, Rules) {
         {{"-O3", "-O2", "-O0"}, "-O0 and -O2 cannot be used together."},
         {{"-sensitivity-context", "f", "-sensitivity-context-auto"},
          "-context-sensitivity and -context-sensitivity-auto cannot be used together."},
+        {{"-sensitivity-context", "f", "-context-sensitivity", "g"}, ""},
+        {{"-context-sensitivity-auto", "-sensitivity-context-auto"}, ""},
         // The first broken rule is the one reported.
         {{"-shared-variables-mode", "-init-only-mode"}, sharedNeedsTasks},
         {{"-shared-variables-mode", "-lang", "ADA95", "-init-only-mode"},

@@ -7,6 +7,7 @@ namespace {
 
 namespace po = boost::program_options;
 using testing::canonicalArguments;
+using testing::helpNames;
 using Arguments = std::vector<std::string>;
 
 class ScalingTest : public ::testing::Test {
@@ -49,6 +50,10 @@ TEST_F(ScalingTest, RefusedValues) {
 TEST_F(ScalingTest, TheKeywordOptionHasAGetterUnderItsName) {
     EXPECT_EQ(&group.get_inline(), &group.get_inline_());
     EXPECT_EQ(group.get_inline().factory().name(), "inline");
+}
+
+TEST_F(ScalingTest, HelpShowsTheGroupUnderItsName) {
+    EXPECT_EQ(helpNames(description, "Scaling"), (std::vector<std::string>{"-k-limiting", "-inline"}));
 }
 
 }  // namespace

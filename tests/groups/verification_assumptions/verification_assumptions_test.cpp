@@ -7,6 +7,7 @@ namespace {
 
 namespace po = boost::program_options;
 using testing::canonicalArguments;
+using testing::helpNames;
 using testing::parseError;
 using Arguments = std::vector<std::string>;
 using VerificationAssumptions_Types::FloatRoundingMode;
@@ -92,6 +93,15 @@ TEST(VerificationAssumptionsTexts, RoundingModeDomains) {
         out << c.domain;
         EXPECT_EQ(out.str(), c.text);
     }
+}
+
+TEST_F(VerificationAssumptionsTest, HelpShowsTheGroupUnderItsTitle) {
+    EXPECT_EQ(helpNames(description, "Verification Assumptions"),
+              (std::vector<std::string>{"-no-assumption-on-absolute-addresses", "-respect-types-in-globals",
+                                        "-respect-types-in-fields", "-continue-with-in-out-niv",
+                                        "-continue-with-all-niv", "-import-are-not-volatile",
+                                        "-export-are-not-volatile", "-consider-volatile-qualifier-on-fields",
+                                        "-float-rounding-mode", "-stubbed-pointers-are-unsafe"}));
 }
 
 }  // namespace
