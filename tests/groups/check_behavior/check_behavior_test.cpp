@@ -6,7 +6,8 @@
 #include <boost/lexical_cast.hpp>
 
 #include <algorithm>
-
+#include <iterator>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -161,6 +162,8 @@ TEST_F(CheckBehaviorTest, RulesBrokenAndKept) {
         {{"-check-infinite", "warn"}, "-check-infinite requires -allow-non-finite-floats."},
         {{"-check-nan", "forbid"}, "-check-nan requires -allow-non-finite-floats."},
         {{"-check-nan", "warn", "-check-infinite", "warn-first", "-allow-non-finite-floats"}, ""},
+        // Rules are checked in their order, not in the order of the line.
+        {{"-check-nan", "warn", "-check-infinite", "warn"}, "-check-infinite requires -allow-non-finite-floats."},
 
         {{"-init-stage-detection-method", "pragma"},
          "-init-stage-detection-method requires -check-globals-init or -init-only-mode."},
@@ -194,6 +197,10 @@ TEST_F(CheckBehaviorTest, RulesBrokenAndKept) {
          "-functions-called-in-loop unused is not available when -product is of family TQ or SQ and -lang is C, CPP "
          "or C-CPP; accepted there: none, all, custom=...."},
         {{"-product", "SQ", "-lang", "C", "-functions-called-in-loop", "custom=f,g", "-main-generator"}, ""},
+        // Without -main-generator the requirement after it is broken too; the restriction comes first.
+        {{"-product", "TQ", "-lang", "C", "-functions-called-in-loop", "unused"},
+         "-functions-called-in-loop unused is not available when -product is of family TQ or SQ and -lang is C, CPP "
+         "or C-CPP; accepted there: none, all, custom=...."},
         {{"-product", "ADA", "-lang", "C", "-functions-called-in-loop", "unused", "-main-generator"}, ""},
 
         {{"-product", "SQ", "-lang", "CPP", "-main", "main"},
@@ -323,6 +330,114 @@ TEST_F(CheckBehaviorTest, SingleValuedOptionsTakeOneOccurrence) {
     }
     ASSERT_EQ(parseError(description, {"-main-generator", "-main-generator"}), "");
     EXPECT_TRUE(check.main_generator);
+}
+
+/// How each rule of a group shows itself, in the order the rules are checked.
+std::vector<std::string> ruleDisplays(const OptionsFactory& group) {
+    std::vector<std::string> displays;
+    for (const auto& rule : group.constraints()) {
+        std::ostringstream out;
+        rule->display(out);
+        displays.push_back(out.str());
+    }
+    return displays;
+}
+
+TEST(CheckBehaviorCatalogue, RulesInTheirOrder) {
+    EXPECT_EQ(
+        ruleDisplays(CheckBehavior_Factory::instance()),
+        (std::vector<std::string>{
+            "Exclude (-disable-initialization-checks, -check-globals-init or -no-def-init-glob)",
+            "Requires (-check-infinite, -allow-non-finite-floats)",
+            "Requires (-check-nan, -allow-non-finite-floats)",
+            "Requires (-init-stage-detection-method, -check-globals-init or -init-only-mode)",
+            "Requires (-functions-called-before-main, -main-generator (with no -lang ADA83 or ADA95), or -unit-by-unit "
+            "with -lang CPP or C-CPP)",
+            "Requires (-functions-called-before-loop, -main-generator (with no -lang ADA83 or ADA95), or "
+            "-class-analyzer with -lang CPP or C-CPP)",
+            "RestrictedValues (-class-analyzer, -product is of family SQ and -lang is CPP or C-CPP)",
+            "Requires (-main-generator-calls, -main-generator (with no -lang ADA83 or ADA95), or -unit-by-unit with "
+            "-lang CPP or C-CPP)",
+            "RestrictedValues (-functions-called-in-loop, -product is of family TQ or SQ and -lang is C, CPP or C-CPP)",
+            "Requires (-functions-called-in-loop, -main-generator (with no -lang ADA83 or ADA95), or -class-analyzer "
+            "with -lang CPP or C-CPP)",
+            "RestrictedValues (-main, -product is of family SQ and -lang is CPP or C-CPP)",
+            "Incompatible (-check-globals-init, -unit-by-unit, -shared-variables-mode, -main-generator)",
+            "Incompatible (-init-only-mode, -main-generator)",
+            "Exclude1 (-scalar-overflows-behavior, -scalar-overflows-checks, -signed-integer-overflows, "
+            "-unsigned-integer-overflows)",
+        }));
+}
+
+struct EntryRow {
+    const char* name;
+    const char* shownUnder;  // nullptr: the group's own key
+};
+
+TEST(CheckBehaviorCatalogue, ListsItsOptionsInOrderUnderTheirDisplayGroups) {
+    const auto& factory = CheckBehavior_Factory::instance();
+    EXPECT_EQ(factory.groupName(), "CheckBehavior");
+    EXPECT_EQ(factory.key(), "CHECK_BEHAVIOR");
+    EXPECT_EQ(factory.title().value_or(""), "Check Behavior");
+    const char* const solvane = "SOLVANE_VERIFICATION";
+    const EntryRow rows[] = {
+        {"allow-negative-operand-in-shift", nullptr},
+        {"uncalled-function-checks", nullptr},
+        {"size-in-bytes", nullptr},
+        {"allow-ptr-arith-on-struct", nullptr},
+        {"permissive-function-pointer", nullptr},
+        {"detect-pointer-escape", nullptr},
+        {"disable-initialization-checks", nullptr},
+        {"allow-non-finite-floats", nullptr},
+        {"check-infinite", nullptr},
+        {"check-nan", nullptr},
+        {"check-subnormal", nullptr},
+        {"show-similar-overflows", nullptr},
+        {"signed-integer-overflows", nullptr},
+        {"unsigned-integer-overflows", nullptr},
+        {"check-globals-init", nullptr},
+        {"init-stage-detection-method", nullptr},
+        {"functions-called-before-main", solvane},
+        {"main-generator", solvane},
+        {"functions-called-before-loop", solvane},
+        {"scalar-overflows-behavior", "DEPRECATED"},
+        {"scalar-overflows-checks", "DEPRECATED"},
+        {"class-analyzer", solvane},
+        {"main-generator-calls", solvane},
+        {"functions-called-in-loop", solvane},
+        {"main", solvane},
+        {"no-def-init-glob", "INPUT_AND_STUBBING"},
+    };
+    const auto& options = factory.options();
+    ASSERT_EQ(options.size(), std::size(rows));
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const OptionFactory_base& option = *options[i];
+        EXPECT_EQ(option.name(), rows[i].name) << i;
+        EXPECT_EQ(option.displayGroup().value_or("(own)"), rows[i].shownUnder ? rows[i].shownUnder : "(own)")
+            << option.name();
+        EXPECT_EQ(option.flags(), 0u) << option.name();
+        EXPECT_TRUE(option.defaultValue().empty()) << option.name();
+        EXPECT_FALSE(option.isSecret()) << option.name();
+        const bool list =
+            option.name() == "functions-called-before-main" || option.name() == "functions-called-before-loop";
+        EXPECT_EQ(option.multiOccurrencePolicy(),
+                  list ? MultiOccurrencePolicy::accumulate : MultiOccurrencePolicy::single)
+            << option.name();
+    }
+
+    // Each synonym right after its target.
+    CheckBehavior fields;
+    const CheckBehavior_Options description(factory, fields);
+    std::vector<std::string> names;
+    for (const OptionDescription_base* option : description.options()) names.push_back(option->name());
+    ASSERT_EQ(names.size(), 28u);
+    EXPECT_EQ(names[16], "functions-called-before-main");
+    EXPECT_EQ(names[17], "function-called-before-main");
+    EXPECT_EQ(names[22], "class-analyzer");
+    EXPECT_EQ(names[23], "class-analyser");
+    EXPECT_EQ(description.synonyms(),
+              (std::map<std::string, std::string>{{"class-analyser", "class-analyzer"},
+                                                  {"function-called-before-main", "functions-called-before-main"}}));
 }
 
 TEST(CheckBehaviorCatalogue, HelpShowsSelectionsUnderTheirDisplayGroups) {

@@ -3,6 +3,7 @@
 
 #include "support/parsing.hpp"
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ TEST_F(DeprecatedTest, WarnsAboutAbandonedOptionsAndRefusesTheOneNowDefault) {
          "-for-loop-index-scope does not accept 'sideways'. Accepted values: defined-by-dialect, in, out.",
          ""},
         {{"-for-loop-index-scope", "-easy-setup-compile"}, "-for-loop-index-scope needs a value.", ""},
+        // A warning stops nothing: the groups after this one still check their rules.
+        {{"-easy-setup-compile", "-report-output-format", "pdf"},
+         "-report-output-format requires -report-template.",
+         "Warning: -easy-setup-compile is deprecated and has no effect.\n"},
     };
     for (const auto& line : cases) {
         CapturedErrors errors;
@@ -65,6 +70,38 @@ TEST_F(DeprecatedTest, WarnedValuesStayStored) {
 
     EXPECT_EQ(testing::canonicalArguments(description.getDeprecated()),
               (Args{"-easy-setup-compile", "-for-loop-index-scope", "out"}));
+}
+
+TEST(DeprecatedGroup, ListsItsOptionsAndRulesInOrder) {
+    const auto& factory = Deprecated_Factory::instance();
+    EXPECT_EQ(factory.groupName(), "Deprecated");
+    EXPECT_EQ(factory.key(), "DEPRECATED");
+    EXPECT_FALSE(factory.title());
+    std::vector<std::string> names;
+    for (const OptionFactory_base* option : factory.options()) {
+        names.push_back(option->name());
+        EXPECT_EQ(option->flags(), 0u) << option->name();
+        EXPECT_FALSE(option->displayGroup()) << option->name();
+        EXPECT_EQ(option->multiOccurrencePolicy(), MultiOccurrencePolicy::single) << option->name();
+    }
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"ignore-constant-overflows", "easy-setup-compile", "for-loop-index-scope"}));
+    std::vector<std::string> rules;
+    for (const auto& rule : factory.constraints()) {
+        std::ostringstream out;
+        rule->display(out);
+        rules.push_back(out.str());
+    }
+    EXPECT_EQ(rules, (std::vector<std::string>{
+                         "WarnAbandoned1 (-easy-setup-compile)",
+                         "RemovalForDefault2 (-ignore-constant-overflows)",
+                         "WarnAbandoned1 (-for-loop-index-scope)",
+                     }));
+
+    Deprecated fields;
+    const Deprecated_Options description(factory, fields);
+    EXPECT_EQ(description.synonyms(),
+              (std::map<std::string, std::string>{{"c-ignore-constant-overflows", "ignore-constant-overflows"}}));
 }
 
 TEST(DeprecatedGroup, IsLeftOutOfHelp) {

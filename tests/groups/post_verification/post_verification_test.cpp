@@ -49,5 +49,19 @@ TEST_F(PostVerificationTest, HasItsOwnHelpSection) {
     EXPECT_NE(postHelp.find("\n  -post-analysis-command <command>\n"), std::string::npos) << postHelp;
 }
 
+TEST(PostVerificationCatalogue, HoldsOneCommandAndNoRule) {
+    const auto& factory = PostVerification_Factory::instance();
+    EXPECT_EQ(factory.groupName(), "PostVerification");
+    EXPECT_EQ(factory.key(), "POST_VERIFICATION");
+    EXPECT_EQ(factory.title().value_or(""), "Post Verification");
+    ASSERT_EQ(factory.options().size(), 1u);
+    EXPECT_EQ(factory.options()[0], &factory.post_analysis_command);
+    EXPECT_EQ(factory.post_analysis_command.name(), "post-analysis-command");
+    EXPECT_EQ(factory.post_analysis_command.flags(), 0u);
+    EXPECT_FALSE(factory.post_analysis_command.displayGroup());
+    EXPECT_EQ(factory.post_analysis_command.multiOccurrencePolicy(), MultiOccurrencePolicy::single);
+    EXPECT_TRUE(factory.constraints().empty());
+}
+
 }  // namespace
 }  // namespace orvanta::options

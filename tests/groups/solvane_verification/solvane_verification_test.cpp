@@ -3,6 +3,7 @@
 
 #include "support/parsing.hpp"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -63,6 +64,10 @@ TEST_F(SolvaneVerificationTest, EachRuleBrokenAndKept) {
          "-main-generator-writes-variables uninit is not available when -product is of family SQ and -lang is C; "
          "accepted there: none, public, all, custom=...."},
         {{"-product", "SQ", "-lang", "C", "-main-generator", "-main-generator-writes-variables", "public"}, ""},
+        // Without -main-generator the requirement that follows is broken too; the restriction comes first.
+        {{"-product", "SQ", "-lang", "C", "-main-generator-writes-variables", "uninit"},
+         "-main-generator-writes-variables uninit is not available when -product is of family SQ and -lang is C; "
+         "accepted there: none, public, all, custom=...."},
         {{"-product", "SQ", "-lang", "CPP", "-main-generator", "-main-generator-writes-variables", "uninit"}, ""},
         {{"-product", "orvanta-trovex", "-lang", "C-CPP", "-main-generator", "-variables-written-before-loop",
           "public"},
@@ -113,6 +118,7 @@ TEST_F(SolvaneVerificationTest, EachRuleBrokenAndKept) {
         // Class analyser calls exclude the variables written before the loop.
         {{"-main-generator", "-unit-by-unit", "-variables-written-before-loop", "all", "-class-analyzer-calls", "all"},
          "-class-analyzer-calls cannot be used with -variables-written-before-loop."},
+        {{"-main-generator", "-unit-by-unit", "-variables-written-in-loop", "all", "-class-analyzer-calls", "all"}, ""},
 
         // The main generator and multitasking, under a Solvane product; the others in their order.
         {{"-product", "SQ", "-main-generator", "-entry-points", "t1"},
@@ -129,6 +135,8 @@ TEST_F(SolvaneVerificationTest, EachRuleBrokenAndKept) {
         {{"-lang", "C", "-main-generator", "-main-generator-calls", "all", "-functions-called-after-loop", "f"}, ""},
         {{"-lang", "CPP", "-main-generator", "-functions-called-before-main", "f", "-functions-called-in-loop", "all"},
          "-functions-called-before-main cannot be used with -functions-called-in-loop" + inCpp},
+        {{"-lang", "C", "-main-generator", "-functions-called-before-main", "f", "-functions-called-in-loop", "all"},
+         ""},
         {{"-lang", "CPP", "-class-analyzer", "all", "-class-analyzer-calls", "all", "-functions-called-in-loop", "all"},
          "-class-analyzer-calls cannot be used with -functions-called-in-loop" + inCpp},
         {{"-lang", "C", "-class-analyzer", "all", "-main-generator", "-class-analyzer-calls", "all",
@@ -137,13 +145,17 @@ TEST_F(SolvaneVerificationTest, EachRuleBrokenAndKept) {
 
         // Incompatibilities that hold everywhere.
         {{"-main", "start", "-class-analyzer", "all"}, "-main cannot be used with -class-analyzer."},
+        {{"-main", "start", "-main-generator"}, "-main cannot be used with -main-generator."},
         {{"-main", "start"}, ""},
         {{"-main-generator", "-functions-called-before-loop", "f", "-functions-called-before-main", "g"},
          "-functions-called-before-loop and -functions-called-before-main cannot be used together."},
+        {{"-main-generator", "-functions-called-before-loop", "f", "-functions-called-in-loop", "all"}, ""},
         {{"-main-generator", "-functions-called-in-loop", "all", "-main-generator-calls", "all"},
          "-functions-called-in-loop and -main-generator-calls cannot be used together."},
+        {{"-main-generator", "-main-generator-calls", "all", "-functions-called-before-main", "f"}, ""},
         {{"-main-generator", "-main-generator-writes-variables", "all", "-variables-written-before-loop", "all"},
          "-main-generator-writes-variables and -variables-written-before-loop cannot be used together."},
+        {{"-main-generator", "-main-generator-writes-variables", "all", "-variables-written-in-loop", "all"}, ""},
         {{"-lang", "CPP", "-main-generator", "-main-generator-writes-variables", "all", "-variables-written-in-loop",
           "all"},
          "-main-generator-writes-variables and -variables-written-in-loop cannot be used together" + inCpp},
@@ -301,6 +313,107 @@ TEST_F(SolvaneVerificationTest, HelpShowsOfficialOptionsWithTheirSynonymsOnly) {
     SolvaneVerification_Factory::instance().variables_written_before_loop.displayHelp(restricted,
                                                                                       {"none", "all", "%custom"});
     EXPECT_EQ(restricted.str(), "[none|all|custom=<name>]");
+}
+
+/// How each rule of a group shows itself, in the order the rules are checked.
+std::vector<std::string> ruleDisplays(const OptionsFactory& group) {
+    std::vector<std::string> displays;
+    for (const auto& rule : group.constraints()) {
+        std::ostringstream out;
+        rule->display(out);
+        displays.push_back(out.str());
+    }
+    return displays;
+}
+
+TEST(SolvaneVerificationCatalogue, RulesInTheirOrder) {
+    EXPECT_EQ(ruleDisplays(SolvaneVerification_Factory::instance()),
+              (std::vector<std::string>{
+                  "RestrictedValues (-main-generator-writes-variables, -product is of family SQ and -lang is C)",
+                  "Requires (-main-generator-writes-variables, -main-generator (with no -lang ADA83 or ADA95), or "
+                  "-unit-by-unit with -lang CPP or C-CPP)",
+                  "RestrictedValues (-variables-written-before-loop, -product is of family TQ or SQ and -lang is C, "
+                  "CPP or C-CPP)",
+                  "Requires (-variables-written-before-loop, -main-generator (with no -lang ADA83 or ADA95), or "
+                  "-class-analyzer with -lang CPP or C-CPP)",
+                  "RestrictedValues (-variables-written-in-loop, -product is of family TQ or SQ and -lang is C, CPP or "
+                  "C-CPP)",
+                  "Requires (-variables-written-in-loop, -main-generator (with no -lang ADA83 or ADA95), or "
+                  "-class-analyzer with -lang CPP or C-CPP)",
+                  "Requires (-functions-called-after-loop, -main-generator (with no -lang ADA83 or ADA95), or "
+                  "-class-analyzer with -lang CPP or C-CPP)",
+                  "Requires (-class-only, -class-analyzer or -unit-by-unit)",
+                  "RestrictedValues (-class-analyzer-calls, -product is of family SQ and -lang is CPP or C-CPP)",
+                  "Exclude (-class-analyzer-calls, -variables-written-before-loop)",
+                  "Requires (-class-analyzer-calls, -class-analyzer or -unit-by-unit)",
+                  "Requires (-no-constructors-init-check, -class-analyzer or -unit-by-unit)",
+                  "Requires (-unit-by-unit-common-source, -unit-by-unit)",
+                  "Incompatible (-main-generator, -temporal-exclusions-file, -critical-section-begin, -entry-points) "
+                  "when -product is a Solvane product",
+                  "Incompatible (-main-generator-calls, -functions-called-after-loop, -functions-called-before-loop, "
+                  "-variables-written-before-loop, -variables-written-in-loop) when -lang is CPP or C-CPP",
+                  "Incompatible (-functions-called-before-main, -functions-called-after-loop, "
+                  "-functions-called-in-loop) when -lang is CPP or C-CPP",
+                  "Incompatible (-class-analyzer-calls, -functions-called-after-loop, -functions-called-before-loop, "
+                  "-functions-called-in-loop, -variables-written-before-loop, -variables-written-in-loop) when -lang "
+                  "is CPP or C-CPP",
+                  "Incompatible (-main, -main-generator, -class-analyzer)",
+                  "MutuallyIncompatible (-functions-called-before-loop, -functions-called-before-main)",
+                  "MutuallyIncompatible (-functions-called-in-loop, -main-generator-calls)",
+                  "MutuallyIncompatible (-main-generator-writes-variables, -variables-written-before-loop)",
+                  "MutuallyIncompatible (-main-generator-writes-variables, -variables-written-in-loop) when -lang is "
+                  "CPP or C-CPP",
+                  "Incompatible (-enable-concurrency-detection, -main-generator, -class-analyzer, -unit-by-unit)",
+                  "Requires (-main-generator-files-to-ignore, -main-generator (with no -lang ADA83 or ADA95), or "
+                  "-unit-by-unit with -lang CPP or C-CPP)",
+                  "Requires (-main-generator-bounded-loop, -main-generator)",
+                  "Exclude (-shared-variables-mode, -simplified-solvane)",
+              }));
+}
+
+TEST(SolvaneVerificationCatalogue, ListsItsOptionsInOrderWithTheirPolicies) {
+    const auto& factory = SolvaneVerification_Factory::instance();
+    EXPECT_EQ(factory.groupName(), "SolvaneVerification");
+    EXPECT_EQ(factory.key(), "SOLVANE_VERIFICATION");
+    EXPECT_EQ(factory.title().value_or(""), "Solvane Verification");
+    EXPECT_TRUE(factory.official());
+    const std::vector<std::string> names{"main-generator-writes-variables",
+                                         "variables-written-before-loop",
+                                         "variables-written-in-loop",
+                                         "functions-called-after-loop",
+                                         "main-generator-writes-variables-in-loop",
+                                         "class-only",
+                                         "class-analyzer-calls",
+                                         "no-constructors-init-check",
+                                         "unit-by-unit-common-source",
+                                         "main-generator-files-to-ignore",
+                                         "main-generator-bounded-loop"};
+    const std::vector<std::string> lists{"functions-called-after-loop", "unit-by-unit-common-source",
+                                         "main-generator-files-to-ignore"};
+    const auto& options = factory.options();
+    ASSERT_EQ(options.size(), names.size());
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const OptionFactory_base& option = *options[i];
+        EXPECT_EQ(option.name(), names[i]) << i;
+        EXPECT_EQ(option.displayGroup().value_or("(own)"), i >= 9 ? "UNOFFICIAL" : "(own)") << option.name();
+        EXPECT_EQ(option.flags(), 0u) << option.name();
+        const bool list = std::find(lists.begin(), lists.end(), option.name()) != lists.end();
+        EXPECT_EQ(option.multiOccurrencePolicy(),
+                  list ? MultiOccurrencePolicy::accumulate : MultiOccurrencePolicy::single)
+            << option.name();
+    }
+
+    SolvaneVerification fields;
+    const SolvaneVerification_Options description(factory, fields);
+    std::vector<std::string> described;
+    for (const OptionDescription_base* option : description.options()) described.push_back(option->name());
+    EXPECT_EQ(described,
+              (std::vector<std::string>{
+                  "main-generator-writes-variables", "class-analyzer-writes-variables",
+                  "class-analyser-writes-variables", "variables-written-before-loop", "variables-written-in-loop",
+                  "functions-called-after-loop", "main-generator-writes-variables-in-loop", "class-only",
+                  "class-analyzer-calls", "class-analyser-calls", "no-constructors-init-check",
+                  "unit-by-unit-common-source", "main-generator-files-to-ignore", "main-generator-bounded-loop"}));
 }
 
 }  // namespace
