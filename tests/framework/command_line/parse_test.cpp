@@ -100,6 +100,7 @@ TEST_F(ParseTest, RefusedValuesNameTheOptionTheValueAndTheAcceptedValues) {
          "-prog does not accept 'two words'. A program is a non-empty name without white space."},
         {{"-items", "a,,b"}, "-items does not accept 'a,,b'."},
         {{"-items", "a,-flag"}, "-items does not accept 'a,-flag'."},
+        {{"-items", "a", "-items", "b,-flag"}, "-items does not accept 'b,-flag'."},
         {{"-D", "1X"}, "-D does not accept '1X'."},
         {{"-U", "F(x)"}, "-U does not accept 'F(x)'."},
     };
@@ -150,22 +151,21 @@ TEST_F(ParseTest, ABrokenRuleLeavesAllThatWasParsedAndASecondParseStartsAfresh) 
     EXPECT_TRUE(values.items.empty());
     EXPECT_TRUE(values.flag);
     EXPECT_EQ(values.prog, type::Program{"orvanta"});  // the default comes back with every parse
-    parseCommandLine(description, {"-prog", "orvanta"});
-    EXPECT_TRUE(canonicalArguments(description).empty());  // a default is implicit on the canonical line
+    EXPECT_EQ(canonicalArguments(description), (Arguments{"-flag", "-prog", "orvanta"}));  // a default is written
 }
 
 TEST_F(ParseTest, ASynonymIsItsTarget) {
     parseCommandLine(description, {"-n", "x", "-f"});
     EXPECT_EQ(values.name, std::string("x"));
     EXPECT_TRUE(values.flag);
-    EXPECT_EQ(canonicalArguments(description), (Arguments{"-flag", "-name", "x"}));
+    EXPECT_EQ(canonicalArguments(description), (Arguments{"-flag", "-name", "x", "-prog", "orvanta"}));
     EXPECT_EQ(description.synonyms(), (std::map<std::string, std::string>{{"f", "flag"}, {"n", "name"}}));
 }
 
 TEST_F(ParseTest, MacrosKeepTheirReadingOrderAcrossBothLists) {
     parseCommandLine(description, {"-D", "A=1", "-name", "x", "-U", "B", "-D", "F(x,...)=x", "-D", "E=", "-D", "G"});
-    EXPECT_EQ(canonicalArguments(description),
-              (Arguments{"-name", "x", "-D", "A=1", "-U", "B", "-D", "F(x,...)=x", "-D", "E=", "-D", "G"}));
+    EXPECT_EQ(canonicalArguments(description), (Arguments{"-name", "x", "-prog", "orvanta", "-D", "A=1", "-U", "B",
+                                                          "-D", "F(x,...)=x", "-D", "E=", "-D", "G"}));
     ASSERT_EQ(values.D.entries.size(), 4u);
     EXPECT_EQ(values.D.entries[2].second.value, std::string());
     EXPECT_FALSE(values.D.entries[3].second.value);
@@ -212,7 +212,7 @@ TEST_F(ParseTest, NumbersAreWrittenUngroupedUnderAnyLocale) {
     parseCommandLine(description, {"-count", "4096", "-offset", "-12345"});
     const Arguments canonical = canonicalArguments(description);
     std::locale::global(previous);
-    EXPECT_EQ(canonical, (Arguments{"-count", "4096", "-offset", "-12345"}));
+    EXPECT_EQ(canonical, (Arguments{"-count", "4096", "-offset", "-12345", "-prog", "orvanta"}));
 }
 
 TEST_F(ParseTest, AnOptionOutsideTheTreeCountsAsNotGiven) {

@@ -195,12 +195,12 @@ TEST_F(CheckBehaviorTest, RulesBrokenAndKept) {
 
         {{"-product", "TQ", "-lang", "C", "-functions-called-in-loop", "unused", "-main-generator"},
          "-functions-called-in-loop unused is not available when -product is of family TQ or SQ and -lang is C, CPP "
-         "or C-CPP; accepted there: none, all, custom=...."},
+         "or C-CPP; accepted there: none, all, custom=..."},
         {{"-product", "SQ", "-lang", "C", "-functions-called-in-loop", "custom=f,g", "-main-generator"}, ""},
         // Without -main-generator the requirement after it is broken too; the restriction comes first.
         {{"-product", "TQ", "-lang", "C", "-functions-called-in-loop", "unused"},
          "-functions-called-in-loop unused is not available when -product is of family TQ or SQ and -lang is C, CPP "
-         "or C-CPP; accepted there: none, all, custom=...."},
+         "or C-CPP; accepted there: none, all, custom=..."},
         {{"-product", "ADA", "-lang", "C", "-functions-called-in-loop", "unused", "-main-generator"}, ""},
 
         {{"-product", "SQ", "-lang", "CPP", "-main", "main"},

@@ -43,11 +43,13 @@ TEST_F(GeneralOptionsTest, ImportedCommentsExcludeTheBaselineAndItsComments) {
 TEST_F(GeneralOptionsTest, ProgHasADefaultThatAGivenProgramReplaces) {
     parseCommandLine(description, {});
     EXPECT_EQ(general.prog, type::Program{"orvanta"});
-    EXPECT_FALSE(holdsEntries(canonicalArguments(description), {"-prog", "orvanta"}));  // the default is implicit
+    // The default is written as any value is: the line says which program the host will run.
+    EXPECT_TRUE(holdsEntries(canonicalArguments(description), {"-prog", "orvanta"}));
 
     parseCommandLine(description, {"-prog", "my-tool"});
     EXPECT_EQ(general.prog, type::Program{"my-tool"});
     EXPECT_FALSE(holdsEntries(canonicalArguments(description), {"-prog", "orvanta"}));
+    EXPECT_TRUE(holdsEntries(canonicalArguments(description), {"-prog", "my-tool"}));
 
     for (const char* refused : {"", "my tool"}) {
         EXPECT_THROW(parseCommandLine(description, {"-prog", refused}), po::invalid_option_value) << refused;

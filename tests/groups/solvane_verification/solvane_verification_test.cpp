@@ -62,27 +62,27 @@ TEST_F(SolvaneVerificationTest, EachRuleBrokenAndKept) {
         // Variable selections restricted by product and language.
         {{"-product", "SQ", "-lang", "C", "-main-generator", "-main-generator-writes-variables", "uninit"},
          "-main-generator-writes-variables uninit is not available when -product is of family SQ and -lang is C; "
-         "accepted there: none, public, all, custom=...."},
+         "accepted there: none, public, all, custom=..."},
         {{"-product", "SQ", "-lang", "C", "-main-generator", "-main-generator-writes-variables", "public"}, ""},
         // Without -main-generator the requirement that follows is broken too; the restriction comes first.
         {{"-product", "SQ", "-lang", "C", "-main-generator-writes-variables", "uninit"},
          "-main-generator-writes-variables uninit is not available when -product is of family SQ and -lang is C; "
-         "accepted there: none, public, all, custom=...."},
+         "accepted there: none, public, all, custom=..."},
         {{"-product", "SQ", "-lang", "CPP", "-main-generator", "-main-generator-writes-variables", "uninit"}, ""},
         {{"-product", "orvanta-trovex", "-lang", "C-CPP", "-main-generator", "-variables-written-before-loop",
           "public"},
          "-variables-written-before-loop public is not available when -product is of family TQ or SQ and -lang is "
-         "C, CPP or C-CPP; accepted there: none, all, custom=...."},
+         "C, CPP or C-CPP; accepted there: none, all, custom=..."},
         {{"-product", "SQ", "-lang", "C", "-main-generator", "-variables-written-before-loop", "custom=public"}, ""},
         {{"-lang", "C", "-main-generator", "-variables-written-before-loop", "uninit"}, ""},
         {{"-product", "orvanta-solvane", "-lang", "CPP", "-main-generator", "-variables-written-in-loop", "uninit"},
          "-variables-written-in-loop uninit is not available when -product is of family TQ or SQ and -lang is C, "
-         "CPP or C-CPP; accepted there: none, all, custom=...."},
+         "CPP or C-CPP; accepted there: none, all, custom=..."},
         {{"-product", "ADA", "-lang", "C", "-main-generator", "-variables-written-in-loop", "uninit"}, ""},
         {{"-product", "SQ", "-lang", "CPP", "-class-analyzer", "all", "-class-analyzer-calls", "none"},
          "-class-analyzer-calls none is not available when -product is of family SQ and -lang is CPP or C-CPP; "
          "accepted there: all, all-public, inherited-all, inherited-all-public, unused, unused-public, "
-         "inherited-unused, inherited-unused-public, custom=...."},
+         "inherited-unused, inherited-unused-public, custom=..."},
         {{"-product", "SQ", "-lang", "CPP", "-class-analyzer", "all", "-class-analyzer-calls", "custom=none"}, ""},
         {{"-product", "TQ", "-lang", "CPP", "-class-analyzer", "all", "-class-analyzer-calls", "none"}, ""},
 

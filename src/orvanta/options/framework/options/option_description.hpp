@@ -133,12 +133,8 @@ public:
     }
     void initVariable() override { *field_ = T(); }
     void setValue(const boost::any& value) override { *field_ = boost::any_cast<const T&>(value); }
-    /// A value equal to the option's default is left out: reading the line back gives the default again.
-    void canonical_impl(CanonicalOut out) const override {
-        const boost::any& fallback = factory().defaultValue();
-        if (!fallback.empty() && boost::any_cast<const T&>(fallback) == *field_) return;
-        Traits::canonical(factory().name(), out, *field_);
-    }
+    /// A field that holds a value, its default included, is written: the line says all the host will use.
+    void canonical_impl(CanonicalOut out) const override { Traits::canonical(factory().name(), out, *field_); }
     void sharedEntries(std::vector<std::pair<std::uint64_t, CanonicalCommandLine::Option>>& entries) const override {
         if constexpr (Traits::shape == Shape::macros) {
             for (const auto& [number, macro] : field_->entries) {

@@ -219,8 +219,10 @@ void RestrictedValues::check(const po::variables_map& vm) const {
         accepted +=
             (i == 0 ? "" : ", ") + (allowedTexts_[i] == "%custom" ? std::string("custom=...") : allowedTexts_[i]);
     }
+    // "custom=..." ends the sentence by itself.
+    if (accepted.empty() || accepted.back() != '.') accepted += '.';
     throw ConstraintViolation(this, option_.messageHasValue(option_.valueIn(vm)) + " is not available when " +
-                                        textOf(context_) + "; accepted there: " + accepted + ".");
+                                        textOf(context_) + "; accepted there: " + accepted);
 }
 
 }  // namespace orvanta::options
