@@ -50,9 +50,13 @@ public:
 
     /// Reads one occurrence. `names`, when given, refuses a list item that names an option.
     void read(boost::any& store, std::string_view token, const OptionNames* names) const {
-        OptionTraits<T>::readOccurrence(store, token, allowOptionLikeValue_);
         if constexpr (OptionTraits<T>::shape == Shape::list) {
-            if (names != nullptr && !allowOptionLikeValue_) refuseOptionNames(store, token, *names);
+            // Only this occurrence's items are looked at: the earlier ones passed already.
+            const std::size_t earlier = store.empty() ? 0 : boost::any_cast<const T&>(store).size();
+            OptionTraits<T>::readOccurrence(store, token, allowOptionLikeValue_);
+            if (names != nullptr && !allowOptionLikeValue_) refuseOptionNames(store, earlier, token, *names);
+        } else {
+            OptionTraits<T>::readOccurrence(store, token, allowOptionLikeValue_);
         }
     }
 
@@ -63,9 +67,11 @@ protected:
 
 private:
     /// An item that is a dash and an option's name could not be read back from the canonical line.
-    static void refuseOptionNames(const boost::any& store, std::string_view token, const OptionNames& names) {
-        for (const auto& item : boost::any_cast<const T&>(store)) {
-            if (names.namesOption(detail::canonicalTextOf(item))) throw TextRefused(std::string(token));
+    static void refuseOptionNames(const boost::any& store, std::size_t first, std::string_view token,
+                                  const OptionNames& names) {
+        const T& items = boost::any_cast<const T&>(store);
+        for (std::size_t i = first; i < items.size(); ++i) {
+            if (names.namesOption(detail::canonicalTextOf(items[i]))) throw TextRefused(std::string(token));
         }
     }
 
