@@ -79,26 +79,17 @@ struct TargetCompiler_Fields {
 
 }  // namespace detail
 
-/// A copy or a moved-to value lists its own `D` and `U`, never those of its source; an assignment
-/// copies the fields and leaves the lists where they are.
+/// A copy lists its own `D` and `U`, never those of its source; an assignment copies the fields and
+/// leaves each list where it is. A move copies: a moved value would have to allocate its list anyway.
 struct TargetCompiler : detail::TargetCompiler_Sharing, detail::TargetCompiler_Fields {
     TargetCompiler() { sharingVariables = {&D, &U}; }
     TargetCompiler(const TargetCompiler& other)
         : TargetCompiler_Sharing{{}, other.sharedValues}, TargetCompiler_Fields(other) {
         sharingVariables = {&D, &U};
     }
-    TargetCompiler(TargetCompiler&& other)
-        : TargetCompiler_Sharing{{}, std::move(other.sharedValues)}, TargetCompiler_Fields(std::move(other)) {
-        sharingVariables = {&D, &U};
-    }
     TargetCompiler& operator=(const TargetCompiler& other) {
         sharedValues = other.sharedValues;
         TargetCompiler_Fields::operator=(other);
-        return *this;
-    }
-    TargetCompiler& operator=(TargetCompiler&& other) {
-        sharedValues = std::move(other.sharedValues);
-        TargetCompiler_Fields::operator=(std::move(other));
         return *this;
     }
     ~TargetCompiler() = default;
