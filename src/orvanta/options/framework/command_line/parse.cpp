@@ -20,7 +20,8 @@ std::vector<boost::any> readArguments(const detail::NameIndex& names, const std:
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument.size() < 2 || argument.front() != '-') {
-            throw po::error("'" + argument + "' is not an option and follows no option that takes a value.");
+            throw po::error(
+                detail::showingNul("'" + argument + "' is not an option and follows no option that takes a value."));
         }
         const OptionDescription_base* option = names.find(std::string_view(argument).substr(1));
         if (option == nullptr) throw UnknownOption(argument);

@@ -5,14 +5,15 @@ namespace orvanta::options {
 namespace po = boost::program_options;
 
 UnknownOption::UnknownOption(const std::string& argument)
-    : po::unknown_option(argument), message_("Unknown option " + argument.substr(0, argument.find('=')) + ".") {}
+    : po::unknown_option(argument),
+      message_(detail::showingNul("Unknown option " + argument.substr(0, argument.find('=')) + ".")) {}
 
 MissingValue::MissingValue(const std::string& optionName)
     : po::invalid_command_line_syntax(po::invalid_syntax::missing_parameter, optionName),
       message_("-" + optionName + " needs a value.") {}
 
 InvalidValue::InvalidValue(const std::string& optionName, const std::string& value, const std::string& message)
-    : po::invalid_option_value(std::string()), value_(value), message_(message) {
+    : po::invalid_option_value(std::string()), value_(value), message_(detail::showingNul(message)) {
     set_option_name(optionName);
 }
 
@@ -22,6 +23,20 @@ RepeatedOption::RepeatedOption(const std::string& optionName)
 }
 
 namespace detail {
+
+std::string showingNul(std::string message) {
+    if (message.find('\0') == std::string::npos) return message;
+    std::string shown;
+    shown.reserve(message.size() + 16);
+    for (const char c : message) {
+        if (c == '\0') {
+            shown += "\\0";
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
 
 void throwRefusedValue(const std::string& optionName, const std::string& value,
                        const boost::optional<std::string>& accepted) {

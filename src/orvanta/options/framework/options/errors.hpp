@@ -60,6 +60,10 @@ private:
 };
 
 namespace detail {
+/// A message is read as a C string: each NUL byte of a text the user typed shows as "\0", so that the
+/// rest of the message is not cut off.
+ORVANTA_OPTIONS_EXPORT std::string showingNul(std::string message);
+
 /// The refused-value error of the command line: "-name does not accept 'value'." and the sentence.
 [[noreturn]] ORVANTA_OPTIONS_EXPORT void throwRefusedValue(const std::string& optionName, const std::string& value,
                                                            const boost::optional<std::string>& accepted);

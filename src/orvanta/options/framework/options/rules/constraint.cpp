@@ -1,5 +1,7 @@
 #include <orvanta/options/framework/options/rules/constraint.hpp>
 
+#include <orvanta/options/framework/options/errors.hpp>
+
 #include <boost/format.hpp>
 
 #include <iostream>
@@ -35,7 +37,7 @@ Constraint::~Constraint() = default;
 Transformation::~Transformation() = default;
 
 ConstraintViolation::ConstraintViolation(const Constraint* rule, std::string message)
-    : rule_(rule), message_(std::move(message)) {}
+    : rule_(rule), message_(detail::showingNul(std::move(message))) {}
 
 const std::map<int, std::string>& genericOptionsMessageCatalog() {
     static const std::map<int, std::string> catalog{
