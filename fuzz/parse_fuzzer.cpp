@@ -1,5 +1,6 @@
 // The command-line fuzzer. The input is a list of arguments, each ended by a NUL byte (the text after the
-// last NUL is one more argument), without a program name. It is parsed against the root, into values that
+// last NUL is one more argument), without a program name; within an argument, the byte 1 followed by any
+// byte stands for that byte, so that an argument may hold a NUL. It is parsed against the root, into values that
 // already hold another line. Then:
 //
 // - an accepted line survives the canonical round trip: its canonical line, parsed into fresh values,
@@ -7,7 +8,8 @@
 // - a refused line throws one of the documented errors, whose message names what the syntax says it must:
 //   the unknown argument up to its first "=", the stray argument, "-name" of an option without a value,
 //   "-name" and the value (and the accepted-values sentence) of a refused value, "-name" of a repeated one;
-// - a mistake in the arguments leaves every field as it was;
+// - a mistake in the arguments leaves every field as it was, and an accepted line keeps nothing of the
+//   previous one;
 // - the value of a secret option appears in no message and no warning.
 //
 // Any other exception escapes and ends the run, and so does a broken promise.
@@ -40,7 +42,9 @@ Arguments argumentsOf(const std::uint8_t* data, std::size_t size) {
     Arguments arguments;
     std::string current;
     for (std::size_t i = 0; i < size; ++i) {
-        if (data[i] == 0) {
+        if (data[i] == 1 && i + 1 < size) {
+            current.push_back(static_cast<char>(data[++i]));
+        } else if (data[i] == 0) {
             arguments.push_back(std::move(current));
             current.clear();
         } else {
@@ -169,15 +173,28 @@ Scan scan(const detail::NameIndex& names, const Arguments& arguments) {
     return result;
 }
 
+/// A text as a message shows it: a NUL byte as "\0".
+std::string shown(std::string_view text) {
+    std::string result;
+    for (const char c : text) {
+        if (c == '\0') {
+            result += "\\0";
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
 bool isNameCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
 }
 
 /// Whether the message shows "-name" as a whole word.
 bool showsOption(std::string_view message, const std::string& name) {
-    const std::string shown = "-" + name;
-    for (std::size_t at = message.find(shown); at != std::string_view::npos; at = message.find(shown, at + 1)) {
-        const std::size_t end = at + shown.size();
+    const std::string option = "-" + shown(name);
+    for (std::size_t at = message.find(option); at != std::string_view::npos; at = message.find(option, at + 1)) {
+        const std::size_t end = at + option.size();
         if ((at == 0 || !isNameCharacter(message[at - 1])) && (end == message.size() || !isNameCharacter(message[end])))
             return true;
     }
@@ -243,7 +260,7 @@ Result parseAndCheck(GeneratedOptions_Variable& values, GeneratedOptions_Descrip
             if (!showsOption(message, option.name()) && !showsOption(message, option.factory().name())) continue;
             if (!withValue) return true;
             if (occurrence.valueAt == arguments.size()) continue;
-            if (message.find(arguments[occurrence.valueAt]) == std::string::npos) continue;
+            if (message.find(shown(arguments[occurrence.valueAt])) == std::string::npos) continue;
             const auto accepted = option.factory().additionalSyntaxErrorMessage();
             if (accepted && message.find(*accepted) == std::string::npos) continue;
             return true;
@@ -261,7 +278,7 @@ Result parseAndCheck(GeneratedOptions_Variable& values, GeneratedOptions_Descrip
         checkMessage(message);
         expectMistake(Scan::Mistake::unknown, message);
         const std::string& argument = arguments[expected.mistakeAt];
-        if (message.find(argument.substr(0, argument.find('='))) == std::string::npos)
+        if (message.find(shown(argument.substr(0, argument.find('=')))) == std::string::npos)
             broken("an unknown option is shown up to its first '='", message);
     } catch (const po::invalid_command_line_syntax& error) {
         const std::string message = error.what();
@@ -288,7 +305,7 @@ Result parseAndCheck(GeneratedOptions_Variable& values, GeneratedOptions_Descrip
         const std::string message = error.what();
         checkMessage(message);
         expectMistake(Scan::Mistake::stray, message);
-        if (message.find("'" + arguments[expected.mistakeAt] + "'") == std::string::npos)
+        if (message.find("'" + shown(arguments[expected.mistakeAt]) + "'") == std::string::npos)
             broken("a stray argument is shown", message);
     }
     if (result.outcome == Outcome::accepted && expected.mistake != Scan::Mistake::none)
@@ -335,6 +352,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (result.outcome != Outcome::accepted) return 0;
 
     const auto canonical = canonicalCommandLine(description);
+    {
+        // Nothing of the previous line remains: fresh values give the same line.
+        GeneratedOptions_Variable fresh;
+        GeneratedOptions_Description first(GeneratedOptions_Factory::instance(), fresh);
+        CapturedErrors quiet;
+        parseCommandLine(first, arguments);
+        if (!(canonicalCommandLine(first) == canonical)) broken("a second parse keeps something of the first");
+    }
     GeneratedOptions_Variable again;
     GeneratedOptions_Description reread(GeneratedOptions_Factory::instance(), again);
     {
