@@ -12,6 +12,7 @@
 #include <boost/program_options/value_semantic.hpp>
 
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,6 +28,12 @@ public:
 protected:
     ~OptionNames() = default;
 };
+
+namespace detail {
+/// The calling thread's stream for writing list items: making a stream costs several times more than
+/// writing an item, and a line may hold 100,000 of them.
+ORVANTA_OPTIONS_EXPORT std::ostringstream& itemTextStream();
+}  // namespace detail
 
 /// The value semantic of an option: reads the tokens of one occurrence into the value stored so far.
 template <class T>
@@ -70,8 +77,12 @@ private:
     static void refuseOptionNames(const boost::any& store, std::size_t first, std::string_view token,
                                   const OptionNames& names) {
         const T& items = boost::any_cast<const T&>(store);
+        std::ostringstream& text = detail::itemTextStream();
         for (std::size_t i = first; i < items.size(); ++i) {
-            if (names.namesOption(detail::canonicalTextOf(items[i]))) throw TextRefused(std::string(token));
+            text.str(std::string());
+            text.clear();
+            ValueText<typename T::value_type>::writeCanonical(text, items[i]);
+            if (names.namesOption(text.view())) throw TextRefused(std::string(token));
         }
     }
 

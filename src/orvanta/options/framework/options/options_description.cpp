@@ -47,6 +47,11 @@ const detail::NameIndex& OptionsDescription::names() const {
 
 namespace detail {
 
+std::ostringstream& itemTextStream() {
+    thread_local std::ostringstream stream;
+    return stream;
+}
+
 NameIndex::NameIndex(const OptionsDescription& root) { collect(root); }
 
 void NameIndex::collect(const OptionsDescription& description) {
