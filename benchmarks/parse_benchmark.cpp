@@ -100,7 +100,7 @@ void boostParse(const po::options_description& description, const Arguments& arg
 
 /// A realistic command line: forty options of eleven groups (product and language, general, input,
 /// target, coding rules, precision, check behaviour, verification, reporting, scaling, assumptions):
-/// eight flags, single values of every kind, six lists and four macros. It breaks no rule.
+/// six flags, 23 single values (numbers, texts, paths, words), seven lists and four macros. It breaks no rule.
 const Arguments& realisticLine() {
     // clang-format off
     static const Arguments line{
