@@ -303,7 +303,7 @@ const GeneratedOptions_Variable& emptyLine() {
 /// the value lands in the option's field and nowhere else, and that the canonical line gives it back. Where
 /// no line keeps the rules (a setting no longer supported), the line breaks one and the fields still hold
 /// what was parsed.
-void expectLandsAndSurvives(const std::string& name, const OptionFactory_base& entry, const Sample& sample) {
+void expectLandsAndSurvives(const std::string& name, const OptionFactory_base& entry, const ValueSample& sample) {
     const Arguments given = argumentsOf(name, sample.occurrences);
     SCOPED_TRACE(shown(given));
     const auto first = std::make_unique<Root>();

@@ -112,15 +112,15 @@ std::vector<TextAndValue<X>> itemSamples(const OptionFactory_base& entry) {
 
 /// A value of an option, held as the option's type, and what gives it: one text per occurrence, or none
 /// for an occurrence of an option that takes no value.
-struct Sample {
+struct ValueSample {
     std::vector<boost::optional<std::string>> occurrences;
     boost::any value;
 };
 
 template <class T>
-std::vector<Sample> samplesOf(const OptionFactory<T>& entry) {
+std::vector<ValueSample> samplesOf(const OptionFactory<T>& entry) {
     using Traits = OptionTraits<T>;
-    std::vector<Sample> samples;
+    std::vector<ValueSample> samples;
     const auto add = [&samples](std::vector<boost::optional<std::string>> occurrences, T value) {
         samples.push_back({std::move(occurrences), boost::any(std::move(value))});
     };
