@@ -2,7 +2,7 @@
 
 #include "support/group_tables.hpp"
 #include "support/parsing.hpp"
-#include "support/samples.hpp"
+#include "support/root_options.hpp"
 
 #include <functional>
 #include <map>
@@ -82,112 +82,11 @@ std::set<const OptionFactory_base*> entriesGiven(const OptionsDescription& tree,
     return entries;
 }
 
-// ---------------------------------------------------------------------------------------------------
-// States of an option: the command lines that give it a few values.
-
-using Arguments = std::vector<std::string>;
-/// The first state is the option not given.
-using States = std::vector<Arguments>;
-
-/// The arguments that give an option a value: its canonical entries.
-Arguments commandLineOf(const OptionFactory_base& entry, const boost::any& value) {
-    CanonicalEntries entries;
-    entry.canonicalValue(std::back_inserter(entries), value);
-    Arguments arguments;
-    for (const auto& option : entries) {
-        arguments.push_back(option.name);
-        if (option.value) arguments.push_back(*option.value);
-    }
-    return arguments;
-}
-
-/// The values a domain names (listed, or left out of a complement), as values of the option.
-template <class T>
-void addValuesNamed(const Domain& domain, std::vector<boost::any>& values) {
-    using Element = typename OptionTraits<T>::Element;
-    using Typed = typename DomainClass<Element>::type;
-    const auto add = [&values](const Element& element) {
-        if constexpr (OptionTraits<T>::shape == Shape::single) {
-            values.emplace_back(T(element));
-        } else {
-            values.emplace_back(element);
-        }
-    };
-    const auto& typed = dynamic_cast<const Typed&>(domain.impl());
-    if constexpr (std::is_same_v<Typed, Domain_impl<Element>>) {
-        for (const auto& value : typed.optionalSet().set->values()) add(value);
-    } else {
-        if (typed.enumPart()) {
-            for (const auto word : typed.enumPart()->optionalSet().set->values()) add(Element(word));
-        }
-        if (typed.customPart()) {
-            for (const auto& custom : typed.customPart()->inner().optionalSet().set->values()) {
-                add(Element(typename Element::Alternative{custom}));
-            }
-        }
-    }
-}
-
-/// Every word of a single-valued enumeration, with or without an alternative.
-template <class T>
-void addEveryWord(std::vector<boost::any>& values) {
-    using Element = typename OptionTraits<T>::Element;
-    if constexpr (OptionTraits<T>::shape == Shape::single && TableEnumeration<Element>) {
-        for (const Element word : Enum<Element>::whole()) values.emplace_back(T(word));
-    } else if constexpr (OptionTraits<T>::shape == Shape::single && samples_detail::IsEnumOrAlternate<Element>::value) {
-        for (const auto word : Enum<typename Element::Enumeration>::whole()) values.emplace_back(T(Element(word)));
-    }
-}
-
-/// Not given, and the command lines of the values. A domain holds whole lists, so a list that holds
-/// another of these lists without being it is left out: there the domain cannot see it.
-States statesOf(const OptionFactory_base& entry, const std::vector<boost::any>& values) {
-    States states{{}};
-    for (const boost::any& value : values) {
-        const auto holdsAnother = [&](const boost::any& other) {
-            return entry.shape() == Shape::list && !commandLineOf(entry, other).empty() &&
-                   entry.compare(value, other) != 1 && entry.holds(value, other);
-        };
-        if (std::any_of(values.begin(), values.end(), holdsAnother)) continue;
-        Arguments arguments = commandLineOf(entry, value);
-        if (!arguments.empty() && std::find(states.begin(), states.end(), arguments) == states.end()) {
-            states.push_back(std::move(arguments));
-        }
-    }
-    return states;
-}
-
-using StatesMaker = std::function<States(const std::vector<Domain>&)>;
-
-/// Every word of an enumeration, the values the domains name and the option's samples.
-template <class T>
-StatesMaker makerOf(const OptionFactory<T>& entry) {
-    return [&entry](const std::vector<Domain>& domains) {
-        std::vector<boost::any> values;
-        addEveryWord<T>(values);
-        for (const Domain& domain : domains) addValuesNamed<T>(domain, values);
-        for (auto& sample : samplesOf(entry)) values.push_back(std::move(sample.value));
-        return statesOf(entry, values);
-    };
-}
-
-/// The states of every entry of the tree, from the tables.
-const std::map<const OptionFactory_base*, StatesMaker>& stateMakers() {
-    static const auto makers = [] {
-        std::map<const OptionFactory_base*, StatesMaker> all;
-        forEachTableRow(Overloaded{
-            [&]<class G, class D, class T>(const OptionRow<G, D, T>& row) { all[&row.entry] = makerOf(row.entry); },
-            [](const auto&) {},
-        });
-        return all;
-    }();
-    return makers;
-}
-
+/// The states of the option at `option` in the domain, with the values its rows name.
 States statesIn(const OptionsDomain& domain, std::size_t option) {
     std::vector<Domain> named;
     for (const auto& row : domain.rows()) named.push_back(row[option]);
-    return stateMakers().at(domain.options()[option])(named);
+    return statesOf(*domain.options()[option], named);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -253,30 +152,6 @@ Completion withWhatRulesNeed(OptionsDescription& tree, Arguments arguments) {
         arguments.insert(arguments.end(), added->begin(), added->end());
         kept = entriesGiven(tree, arguments);
     }
-}
-
-/// The options whose fields differ in two values.
-std::set<std::string> differingFields(const GeneratedOptions_Variable& a, const GeneratedOptions_Variable& b) {
-    std::set<std::string> options;
-    forEachTableRow(Overloaded{
-        [&]<class G, class D, class T>(const OptionRow<G, D, T>& row) {
-            if (!sameValue(row.in(a), row.in(b))) options.insert(row.entry.name());
-        },
-        [](const auto&) {},
-    });
-    return options;
-}
-
-/// Whether the field of the entry holds the value, a value of the entry's type.
-bool fieldHolds(const GeneratedOptions_Variable& values, const OptionFactory_base& entry, const boost::any& value) {
-    bool holds = false;
-    forEachTableRow(Overloaded{
-        [&]<class G, class D, class T>(const OptionRow<G, D, T>& row) {
-            if (&row.entry == &entry) holds = sameValue(row.in(values), boost::any_cast<const T&>(value));
-        },
-        [](const auto&) {},
-    });
-    return holds;
 }
 
 /// Parses, expecting the rules to hold or, for a line that no rule lets through, to break.
@@ -467,17 +342,14 @@ TEST(RootDisplayGroups, AreKeysOfGroupsOfTheTree) {
 // read through the tree a host builds and held to the rules of every group, and what those rules need
 // besides is found in the rules' own domains.
 TEST(RootValues, EveryOptionLandsInItsFieldAndSurvivesTheCanonicalLine) {
-    forEachTableRow(Overloaded{
-        []<class G, class D, class T>(const OptionRow<G, D, T>& row) {
-            for (const auto& sample : samplesOf(row.entry)) expectLandsAndSurvives(row.entry.name(), row.entry, sample);
-        },
-        []<class G, class D, class T>(const SynonymRow<G, D, T>& row) {
-            for (const auto& sample : samplesOf(row.target.entry)) {
-                expectLandsAndSurvives(nameOf(row.synonym), row.target.entry, sample);
+    const auto root = std::make_unique<Root>();
+    for (const OptionsDescription* group : root->description.subs()) {
+        for (const OptionDescription_base* option : group->options()) {
+            for (const auto& sample : rootSamples(option->factory())) {
+                expectLandsAndSurvives(option->name(), option->factory(), sample);
             }
-        },
-        [](const auto&) {},
-    });
+        }
+    }
 }
 
 TEST(RootRules, DomainsAgreeWithChecksOnGeneratedCommandLines) {

@@ -2,10 +2,10 @@
 
 /// Values of any option with the command-line texts that give them, derived from the option's type.
 ///
-/// `samplesOf(entry)` gives a few values of an option, each with the occurrences that give it: a flag
-/// set, the counting flag given twice, an enumeration's last official word, a number, a path with a
-/// comma and a blank, a list given twice, macros ... The values are built here, not read, so that a
-/// test can compare what parsing gives with what the texts mean.
+/// `samplesOf(entry)` gives a value or two of an option, each with the occurrences that give it: a flag
+/// set, the counting flag given twice, an enumeration's last official word, a custom value, a number, a
+/// path with a comma and a blank, a list given twice, macros ... The values are built here, not read, so
+/// that a test can compare what parsing gives with what the texts mean.
 
 #include <orvanta/options/options.hpp>
 
@@ -50,61 +50,52 @@ inline constexpr bool unsupported = false;
 
 }  // namespace samples_detail
 
-/// Texts of one item of an option's value and the items they stand for.
+/// The text of one item of an option's value and the item it stands for. An enumeration-or-alternative
+/// stands for its alternative here; its words are an enumeration's.
 template <class X>
-std::vector<TextAndValue<X>> itemSamples(const OptionFactory_base& entry) {
+TextAndValue<X> itemSample(const OptionFactory_base& entry) {
     if constexpr (std::is_same_v<X, unsigned int>) {
-        return {{"4000000000", 4000000000U}};
+        return {"4000000000", 4000000000U};
     } else if constexpr (std::is_same_v<X, int>) {
-        return {{"-12", -12}};
+        return {"-12", -12};
     } else if constexpr (std::is_same_v<X, char>) {
-        return {{"#", '#'}};
+        return {"#", '#'};
     } else if constexpr (std::is_same_v<X, std::string>) {
         // An option with flag 2 takes a value that names an option, such as its own name.
-        if ((entry.flags() & valueMayNameOption) != 0) return {{"-" + entry.name(), "-" + entry.name()}};
-        return {{"two words", "two words"}};
+        if ((entry.flags() & valueMayNameOption) != 0) return {"-" + entry.name(), "-" + entry.name()};
+        return {"two words", "two words"};
     } else if constexpr (samples_detail::IsRetype<X>::value) {
         if constexpr (std::is_same_v<decltype(X::value), boost::filesystem::path>) {
-            return {{"dir/a b,c.txt", X(boost::filesystem::path("dir/a b,c.txt"))}};
+            return {"dir/a b,c.txt", X(boost::filesystem::path("dir/a b,c.txt"))};
         } else {
-            return {{"name_1", X(std::string("name_1"))}};
+            return {"name_1", X(std::string("name_1"))};
         }
     } else if constexpr (std::is_same_v<X, boost::filesystem::path>) {
-        return {{"dir/a b.c", boost::filesystem::path("dir/a b.c")}};
+        return {"dir/a b.c", boost::filesystem::path("dir/a b.c")};
     } else if constexpr (std::is_same_v<X, type::Program>) {
-        return {{"my-tool", {"my-tool"}}};
+        return {"my-tool", {"my-tool"}};
     } else if constexpr (std::is_same_v<X, type::FunctionName>) {
-        return {{"f(int, char)", {"f(int, char)"}}};
+        return {"f(int, char)", {"f(int, char)"}};
     } else if constexpr (TableEnumeration<X>) {
-        const auto& official = Enum<X>::wholeOfficial();
-        const X last = *official.rbegin();
-        return {{std::string(enumTableOf<X>().word(static_cast<int>(last))), last}};
+        const X last = *Enum<X>::wholeOfficial().rbegin();
+        return {std::string(enumTableOf<X>().word(static_cast<int>(last))), last};
     } else if constexpr (samples_detail::IsEnumOrAlternate<X>::value) {
-        std::vector<TextAndValue<X>> samples;
-        for (auto& [text, word] : itemSamples<typename X::Enumeration>(entry)) samples.emplace_back(text, X(word));
-        for (auto& [text, other] : itemSamples<typename X::Alternative>(entry)) samples.emplace_back(text, X(other));
-        return samples;
+        auto [text, other] = itemSample<typename X::Alternative>(entry);
+        return {text, X(std::move(other))};
     } else if constexpr (samples_detail::IsCustomValue<X>::value) {
-        std::vector<TextAndValue<X>> samples;
-        for (auto& [text, value] : itemSamples<decltype(X::value)>(entry)) {
-            samples.emplace_back(type::customValuePrefix() + text, X{value});
-        }
-        return samples;
+        auto [text, value] = itemSample<decltype(X::value)>(entry);
+        return {type::customValuePrefix() + text, X{std::move(value)}};
     } else if constexpr (samples_detail::IsVector<X>::value) {
-        // The list after "custom=": one item, and two joined by a comma.
-        std::vector<TextAndValue<X>> samples;
-        for (auto& [text, item] : itemSamples<typename X::value_type>(entry)) {
-            samples.emplace_back(text, X{item});
-            samples.emplace_back(text + "," + text, X{item, item});
-        }
-        return samples;
+        // A list after "custom=": two items joined by a comma.
+        auto [text, item] = itemSample<typename X::value_type>(entry);
+        return {text + "," + text, X{item, item}};
     } else if constexpr (std::is_same_v<X, CustomTargetTuple>) {
-        return {{"true,1,2,3,4,5,6,7,8,9,10,+11,-12,a,b c,,d",
-                 CustomTargetTuple(true, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, -12, "a", "b c", "", "d")}};
+        return {"true,1,2,3,4,5,6,7,8,9,10,+11,-12,a,b c,,d",
+                CustomTargetTuple(true, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, -12, "a", "b c", "", "d")};
     } else if constexpr (std::is_same_v<X, type::MacroDefine>) {
-        return {{"NAME(a,b)=a + b", {"NAME", std::vector<std::string>{"a", "b"}, std::string("a + b")}}};
+        return {"NAME(a,b)=a + b", {"NAME", std::vector<std::string>{"a", "b"}, std::string("a + b")}};
     } else if constexpr (std::is_same_v<X, type::MacroUndefine>) {
-        return {{"NAME", {"NAME"}}};
+        return {"NAME", {"NAME"}};
     } else {
         static_assert(samples_detail::unsupported<X>, "a value type without samples");
     }
@@ -129,17 +120,22 @@ std::vector<ValueSample> samplesOf(const OptionFactory<T>& entry) {
     } else if constexpr (Traits::shape == Shape::counter) {
         add({boost::none, boost::none}, type::IncrementedFlag{2});
     } else if constexpr (Traits::shape == Shape::single) {
-        for (auto& [text, value] : itemSamples<typename T::value_type>(entry)) add({text}, T(std::move(value)));
+        using X = typename T::value_type;
+        if constexpr (samples_detail::IsEnumOrAlternate<X>::value) {
+            auto [text, word] = itemSample<typename X::Enumeration>(entry);
+            add({text}, T(X(word)));
+        }
+        auto [text, value] = itemSample<X>(entry);
+        add({text}, T(std::move(value)));
     } else if constexpr (Traits::shape == Shape::list) {
         // Two occurrences accumulate; where items split at commas, the second gives two.
         using X = typename T::value_type;
         const bool splits = ValueText<X>::splitInLists && (entry.flags() & valueMayNameOption) == 0;
-        for (auto& [text, item] : itemSamples<X>(entry)) {
-            if (splits) {
-                add({text, text + "," + text}, T{item, item, item});
-            } else {
-                add({text, text}, T{item, item});
-            }
+        const auto [text, item] = itemSample<X>(entry);
+        if (splits) {
+            add({text, text + "," + text}, T{item, item, item});
+        } else {
+            add({text, text}, T{item, item});
         }
     } else if constexpr (Traits::shape == Shape::perOccurrence) {
         const std::string first = "-O1 main.c";
@@ -147,11 +143,10 @@ std::vector<ValueSample> samplesOf(const OptionFactory<T>& entry) {
         add({first, second}, T{{first, second}});
     } else {
         using M = typename decltype(T::entries)::value_type::second_type;
-        for (auto& [text, macro] : itemSamples<M>(entry)) {
-            T value;
-            value.entries = {{0, macro}, {0, macro}};
-            add({text, text}, std::move(value));
-        }
+        const auto [text, macro] = itemSample<M>(entry);
+        T value;
+        value.entries = {{0, macro}, {0, macro}};
+        add({text, text}, std::move(value));
     }
     return samples;
 }
