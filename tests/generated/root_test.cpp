@@ -55,21 +55,30 @@ void readArguments(const OptionsDescription& tree, const std::vector<std::string
     }
 }
 
-/// The options of a command line as the rules see them, defaults included.
+/// The entries of the root that have a default.
+const std::vector<const OptionFactory_base*>& entriesWithDefaults() {
+    static const auto entries = [] {
+        std::vector<const OptionFactory_base*> all;
+        for (const OptionsFactory* group : rootFactory().subs()) {
+            for (const OptionFactory_base* entry : group->options()) {
+                if (!entry->defaultValue().empty()) all.push_back(entry);
+            }
+        }
+        return all;
+    }();
+    return entries;
+}
+
+/// The options of a command line of the root as the rules see them, defaults included.
 po::variables_map variablesOf(const OptionsDescription& tree, const std::vector<std::string>& arguments) {
-    const options::detail::NameIndex& names = tree.names();
+    po::variables_map vm;
     std::map<const OptionDescription_base*, boost::any> stores;
     readArguments(tree, arguments, [&](const OptionDescription_base& option, const std::string& token) {
-        option.read(stores[&option], token, &names);
+        option.read(stores[&option], token, &tree.names());
     });
-    po::variables_map vm;
-    for (const OptionDescription_base* field : names.fields()) {
-        const OptionFactory_base& entry = field->factory();
-        if (const auto found = stores.find(field); found != stores.end()) {
-            vm.emplace(entry.name(), po::variable_value(found->second, false));
-        } else if (!entry.defaultValue().empty()) {
-            vm.emplace(entry.name(), po::variable_value(entry.defaultValue(), true));
-        }
+    for (auto& [option, store] : stores) vm.emplace(option->factory().name(), po::variable_value(store, false));
+    for (const OptionFactory_base* entry : entriesWithDefaults()) {
+        vm.emplace(entry->name(), po::variable_value(entry->defaultValue(), true));  // unless given
     }
     return vm;
 }
@@ -213,18 +222,18 @@ std::vector<double> combinationsByGiven(const std::vector<States>& states) {
     return atMost;
 }
 
-/// Calls `visit` with the arguments of every combination of one state per option in which at most
-/// `maxGiven` options are given.
+/// Calls `visit` with every combination of one state per option, as the state chosen for each, in which
+/// at most `maxGiven` options are given.
 void forEachCombination(const std::vector<States>& states, std::size_t maxGiven,
-                        const std::function<void(const Arguments&)>& visit, std::size_t from = 0,
-                        const Arguments& arguments = {}) {
-    if (from == states.size()) return visit(arguments);
-    forEachCombination(states, maxGiven, visit, from + 1, arguments);
-    if (maxGiven == 0) return;
-    for (std::size_t i = 1; i < states[from].size(); ++i) {
-        Arguments more = arguments;
-        more.insert(more.end(), states[from][i].begin(), states[from][i].end());
-        forEachCombination(states, maxGiven - 1, visit, from + 1, more);
+                        const std::function<void(const std::vector<std::size_t>&)>& visit,
+                        std::vector<std::size_t> chosen = {}) {
+    const std::size_t option = chosen.size();
+    if (option == states.size()) return visit(chosen);
+    chosen.push_back(0);
+    forEachCombination(states, maxGiven, visit, chosen);
+    for (std::size_t state = 1; maxGiven != 0 && state < states[option].size(); ++state) {
+        chosen.back() = state;
+        forEachCombination(states, maxGiven - 1, visit, chosen);
     }
 }
 
@@ -353,7 +362,7 @@ TEST(RootValues, EveryOptionLandsInItsFieldAndSurvivesTheCanonicalLine) {
 }
 
 TEST(RootRules, DomainsAgreeWithChecksOnGeneratedCommandLines) {
-    constexpr double combinationBudget = 50000;
+    constexpr double combinationBudget = 200000;
     const auto root = std::make_unique<Root>();
     for (const OptionsFactory* group : rootFactory().subs()) {
         for (const auto& rule : group->constraints()) {
@@ -366,19 +375,34 @@ TEST(RootRules, DomainsAgreeWithChecksOnGeneratedCommandLines) {
             std::size_t maxGiven = 0;
             while (maxGiven + 1 < combinations.size() && combinations[maxGiven + 1] <= combinationBudget) ++maxGiven;
             EXPECT_GE(maxGiven, std::min<std::size_t>(2, states.size()));
+            // Each state is read once; a combination takes the values of its states.
+            std::vector<std::vector<po::variables_map>> read(states.size());
+            for (std::size_t i = 0; i < states.size(); ++i) {
+                for (const auto& state : states[i]) read[i].push_back(variablesOf(root->description, state));
+            }
             std::size_t accepted = 0;
             std::size_t disagreements = 0;
-            forEachCombination(states, maxGiven, [&](const Arguments& arguments) {
-                const po::variables_map vm = variablesOf(root->description, arguments);
+            CapturedErrors warnings;
+            forEachCombination(states, maxGiven, [&](const std::vector<std::size_t>& chosen) {
+                po::variables_map vm = read.empty() ? variablesOf(root->description, {}) : read[0][0];
+                for (std::size_t i = 0; i < chosen.size(); ++i) {
+                    const std::string& name = domain.options()[i]->name();
+                    if (const auto found = read[i][chosen[i]].find(name); found != read[i][chosen[i]].end()) {
+                        vm.insert_or_assign(name, found->second);
+                    }
+                }
                 bool holds = true;
                 try {
-                    CapturedErrors warnings;
                     rule->check(vm);
                 } catch (const ConstraintViolation&) {
                     holds = false;
                 }
                 accepted += holds ? 1 : 0;
                 if (domain.contains(vm) != holds && disagreements++ < 3) {
+                    Arguments arguments;
+                    for (std::size_t i = 0; i < chosen.size(); ++i) {
+                        arguments.insert(arguments.end(), states[i][chosen[i]].begin(), states[i][chosen[i]].end());
+                    }
                     ADD_FAILURE() << (holds ? "holds" : "breaks") << " on" << shown(arguments)
                                   << ", and its domain says otherwise";
                 }
