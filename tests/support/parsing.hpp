@@ -10,6 +10,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace orvanta::options::testing {
@@ -36,6 +37,19 @@ inline std::string parseError(OptionsDescription& description, const std::vector
         return error.what();
     }
     return {};
+}
+
+/// The message of the `Error` that parsing throws; else the type and message of what it throws, or "no error".
+template <class Error>
+std::string errorOf(OptionsDescription& description, const std::vector<std::string>& arguments) {
+    try {
+        parseCommandLine(description, arguments);
+    } catch (const Error& error) {
+        return error.what();
+    } catch (const std::exception& error) {
+        return std::string("unexpected ") + typeid(error).name() + ": " + error.what();
+    }
+    return "no error";
 }
 
 /// The canonical line as the arguments that would give it back.

@@ -32,14 +32,7 @@ protected:
     /// The message of the error of type Error, or a text saying what happened instead.
     template <class Error>
     std::string errorOf(const Arguments& arguments) {
-        try {
-            parseCommandLine(description, arguments);
-        } catch (const Error& error) {
-            return error.what();
-        } catch (const std::exception& error) {
-            return std::string("unexpected error: ") + error.what();
-        }
-        return "no error";
+        return ::orvanta::options::testing::errorOf<Error>(description, arguments);
     }
 
     /// The canonical line of the values, parsed into fresh values, gives the same line and values.

@@ -19,14 +19,7 @@ protected:
     /// The type and message of what parsing throws.
     template <class Error>
     std::string errorOf(const Arguments& arguments) {
-        try {
-            parseCommandLine(description, arguments);
-        } catch (const Error& error) {
-            return error.what();
-        } catch (const std::exception& error) {
-            return std::string("unexpected ") + typeid(error).name() + ": " + error.what();
-        }
-        return "no error";
+        return ::orvanta::options::testing::errorOf<Error>(description, arguments);
     }
 };
 
