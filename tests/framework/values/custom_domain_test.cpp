@@ -131,6 +131,34 @@ std::string printed(const Domain& domain) {
     return out.str();
 }
 
+TEST(CustomDomainAlgebra, ResultsKeepTheFirstOperandsWritingOfAnEqualCustomValue) {
+    using Paths = CustomDomain<Mode, type::File>;
+    using PathSet = domain::Set<type::File>;
+    const auto part = [](bool listed, const char* path) {
+        const std::set<type::File> values{type::File(path)};
+        return std::make_shared<const CustomValueDomain<type::File>>(std::make_shared<const Domain_impl<type::File>>(
+            domain::OptionalSet<type::File>{false, listed ? PathSet::ofValues(values) : PathSet::allExcept(values)}));
+    };
+    for (const bool firstListed : {true, false}) {
+        for (const bool secondListed : {true, false}) {
+            // One path written two ways.
+            const Domain a(std::make_shared<const Paths>(wordPart(false, domain::Set<Mode>::ofValues({Mode::on})),
+                                                         part(firstListed, "inc/a.h")));
+            const Domain b(std::make_shared<const Paths>(wordPart(false, domain::Set<Mode>::ofValues({Mode::off})),
+                                                         part(secondListed, "inc//a.h")));
+            SCOPED_TRACE(printed(a) + " with " + printed(b));
+            const auto [splitCommon, splitRest] = split(a, b);
+            const auto [partCommon, partA, partB] = partition(a, b);
+            std::string results;
+            for (const Domain& result : {a & b, a - b, a | b, splitCommon, splitRest, partCommon, partA, partB}) {
+                results += printed(result) + '\n';
+            }
+            EXPECT_NE(results.find("inc/a.h"), std::string::npos) << results;
+            EXPECT_EQ(results.find("inc//a.h"), std::string::npos) << results;
+        }
+    }
+}
+
 TEST(CustomDomainValues, TextsCarryThePrefixAndPrintingLabelsTheInnerDomain) {
     using Functions = std::vector<type::FunctionName>;
     using CustomFunctions = CustomValueDomain<Functions>;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace orvanta::options::domain {
 namespace {
 
@@ -79,6 +81,47 @@ TEST(ValueSetSharing, AnEmptyOrWholeOperandHandsBackAnOperandsSetOrASingleton) {
         {"partition(listed, whole) common", listedCommon, listed},
     };
     for (const auto& [cell, result, expected] : cases) EXPECT_EQ(result, expected) << cell;
+}
+
+TEST(ValueSetSpelling, EveryResultKeepsTheFirstOperandsWritingOfAnEqualValue) {
+    using Paths = Set<type::File>;
+    const auto text = [](const Paths::Ptr& set) {
+        std::ostringstream out;
+        set->print(out);
+        return out.str();
+    };
+    // "inc/a.h" and "inc//a.h" are one path written two ways.
+    const std::set<type::File> first{type::File("inc/a.h"), type::File("m.h")};
+    const std::set<type::File> second{type::File("inc//a.h"), type::File("z.h")};
+    const char* const all = R"((E - {"inc/a.h", "m.h", "z.h"}))";
+    struct Case {
+        Kind a, b;
+        const char *common, *onlyA, *either, *onlyB;
+    };
+    const std::vector<Case> cases{
+        {Kind::Listed, Kind::Listed, R"({"inc/a.h"})", R"({"m.h"})", R"({"inc/a.h", "m.h", "z.h"})", R"({"z.h"})"},
+        {Kind::Listed, Kind::Complement, R"({"m.h"})", R"({"inc/a.h"})", R"((E - {"z.h"}))", all},
+        {Kind::Complement, Kind::Listed, R"({"z.h"})", all, R"((E - {"m.h"}))", R"({"inc/a.h"})"},
+        {Kind::Complement, Kind::Complement, all, R"({"z.h"})", R"((E - {"inc/a.h"}))", R"({"m.h"})"},
+    };
+    const auto make = [](Kind kind, const std::set<type::File>& values) {
+        return kind == Kind::Listed ? Paths::ofValues(values) : Paths::allExcept(values);
+    };
+    for (const auto& [kindA, kindB, common, onlyA, either, onlyB] : cases) {
+        const auto a = make(kindA, first);
+        const auto b = make(kindB, second);
+        SCOPED_TRACE(text(a) + " with " + text(b));
+        EXPECT_EQ(text(Paths::intersect(a, b)), common);
+        EXPECT_EQ(text(Paths::subtract(a, b)), onlyA);
+        EXPECT_EQ(text(Paths::unite(a, b)), either);
+        const auto [splitCommon, splitRest] = Paths::split(a, b);
+        EXPECT_EQ(text(splitCommon), common);
+        EXPECT_EQ(text(splitRest), onlyA);
+        const auto [partCommon, partA, partB] = Paths::partition(a, b);
+        EXPECT_EQ(text(partCommon), common);
+        EXPECT_EQ(text(partA), onlyA);
+        EXPECT_EQ(text(partB), onlyB);
+    }
 }
 
 }  // namespace

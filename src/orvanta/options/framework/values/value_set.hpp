@@ -11,9 +11,8 @@
 #include <orvanta/options/framework/values/enumeration.hpp>
 #include <orvanta/options/framework/values/text.hpp>
 
-#include <algorithm>
+#include <array>
 #include <cstdint>
-#include <iterator>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -78,6 +77,10 @@ public:
         return false;
     }
 
+    // The operations hand back an operand's Set or a singleton wherever an operand is empty or whole, and
+    // otherwise make one pass over the two lists, also for the two or three results of a split or a
+    // partition. Where the lists hold two equal values, every result takes the first operand's.
+
     static Ptr intersect(const Ptr& a, const Ptr& b) {
         if (a->kind_ == Kind::Empty) return a;
         if (b->kind_ == Kind::Empty || a->kind_ == Kind::Whole) return b;
@@ -118,14 +121,43 @@ public:
     static std::pair<Ptr, Ptr> split(const Ptr& a, const Ptr& b) {
         if (a->kind_ == Kind::Empty) return {a, a};
         if (b->kind_ == Kind::Empty) return {b, a};
-        return {intersect(a, b), subtract(a, b)};
+        if (a->kind_ == Kind::Whole) return {b, subtract(a, b)};
+        if (b->kind_ == Kind::Whole) return {a, empty()};
+        const Values& A = a->values_;
+        const Values& B = b->values_;
+        if (a->kind_ == Kind::Listed) {
+            auto [onlyA, inBoth] = merge<2>(A, B, {intoFirst, nowhere, intoSecond});
+            if (b->kind_ == Kind::Listed) return {ofValues(std::move(inBoth)), ofValues(std::move(onlyA))};
+            return {ofValues(std::move(onlyA)), ofValues(std::move(inBoth))};
+        }
+        auto [onlyB, inEither] = merge<2>(A, B, {intoSecond, intoFirst | intoSecond, intoSecond});
+        if (b->kind_ == Kind::Listed) return {ofValues(std::move(onlyB)), allExcept(std::move(inEither))};
+        return {allExcept(std::move(inEither)), ofValues(std::move(onlyB))};
     }
 
     /// (a ∩ b, a − b, b − a)
     static std::tuple<Ptr, Ptr, Ptr> partition(const Ptr& a, const Ptr& b) {
         if (a->kind_ == Kind::Empty) return {a, a, b};
         if (b->kind_ == Kind::Empty) return {b, a, b};
-        return {intersect(a, b), subtract(a, b), subtract(b, a)};
+        if (a->kind_ == Kind::Whole) return {b, subtract(a, b), empty()};
+        if (b->kind_ == Kind::Whole)
+            return {a, empty(), a->kind_ == Kind::Listed ? allExcept(a->values_) : ofValues(a->values_)};
+        const Values& A = a->values_;
+        const Values& B = b->values_;
+        if (a->kind_ == Kind::Listed && b->kind_ == Kind::Listed) {
+            auto [inBoth, onlyA, onlyB] = merge<3>(A, B, {intoSecond, intoThird, intoFirst});
+            return {ofValues(std::move(inBoth)), ofValues(std::move(onlyA)), ofValues(std::move(onlyB))};
+        }
+        if (a->kind_ == Kind::Listed) {
+            auto [inBoth, onlyA, inEither] = merge<3>(A, B, {intoSecond | intoThird, intoThird, intoFirst | intoThird});
+            return {ofValues(std::move(onlyA)), ofValues(std::move(inBoth)), allExcept(std::move(inEither))};
+        }
+        if (b->kind_ == Kind::Listed) {
+            auto [inBoth, onlyB, inEither] = merge<3>(A, B, {intoThird, intoSecond | intoThird, intoFirst | intoThird});
+            return {ofValues(std::move(onlyB)), allExcept(std::move(inEither)), ofValues(std::move(inBoth))};
+        }
+        auto [onlyA, onlyB, inEither] = merge<3>(A, B, {intoFirst | intoThird, intoSecond | intoThird, intoThird});
+        return {allExcept(std::move(inEither)), ofValues(std::move(onlyB)), ofValues(std::move(onlyA))};
     }
 
     /// `{}`, `{a, b}`, `(E - {a, b})` or `E`.
@@ -165,21 +197,54 @@ public:
 private:
     Set(Kind kind, Values values) : kind_(kind), values_(std::move(values)) {}
 
-    // Each is one linear merge of two sorted lists; an equal value is taken from the first.
+    // The result lists of a merge that take a value, as a mask.
+    static constexpr unsigned nowhere = 0;
+    static constexpr unsigned intoFirst = 1;
+    static constexpr unsigned intoSecond = 2;
+    static constexpr unsigned intoThird = 4;
+
+    /// Where a merge puts a value found only in its first list, only in its second, or in both.
+    struct Routes {
+        unsigned onlyA;
+        unsigned onlyB;
+        unsigned inBoth;
+    };
+
+    /// One pass over two sorted lists into N result lists, each filled in ascending order by appending.
+    /// A value in both lists is taken from `a`.
+    template <std::size_t N>
+    static std::array<Values, N> merge(const Values& a, const Values& b, const Routes& routes) {
+        std::array<Values, N> lists;
+        const auto emit = [&lists](unsigned route, const T& value) {
+            for (std::size_t i = 0; i < N; ++i) {
+                if ((route & (1U << i)) != 0) lists[i].insert(lists[i].end(), value);
+            }
+        };
+        const auto less = a.key_comp();
+        auto x = a.begin();
+        auto y = b.begin();
+        while (x != a.end() && y != b.end()) {
+            if (less(*x, *y)) {
+                emit(routes.onlyA, *x++);
+            } else if (less(*y, *x)) {
+                emit(routes.onlyB, *y++);
+            } else {
+                emit(routes.inBoth, *x++);
+                ++y;
+            }
+        }
+        for (; x != a.end(); ++x) emit(routes.onlyA, *x);
+        for (; y != b.end(); ++y) emit(routes.onlyB, *y);
+        return lists;
+    }
     static Values intersection(const Values& a, const Values& b) {
-        Values result;
-        std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::inserter(result, result.end()));
-        return result;
+        return std::move(merge<1>(a, b, {nowhere, nowhere, intoFirst})[0]);
     }
     static Values difference(const Values& a, const Values& b) {
-        Values result;
-        std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::inserter(result, result.end()));
-        return result;
+        return std::move(merge<1>(a, b, {intoFirst, nowhere, nowhere})[0]);
     }
     static Values united(const Values& a, const Values& b) {
-        Values result;
-        std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::inserter(result, result.end()));
-        return result;
+        return std::move(merge<1>(a, b, {intoFirst, intoFirst, intoFirst})[0]);
     }
 
     Kind kind_;
