@@ -1,11 +1,12 @@
-// Threads that race to the catalogue's first use, then parse with descriptions of their own. This file is its
-// own program, so that nothing has built the catalogue before the threads start; it runs under
-// ThreadSanitizer in CI.
+// Threads that race to the first use of what is built lazily: the catalogue, then the name index of one
+// description. This file is its own program, so that nothing has built the catalogue before the threads
+// start; it runs under ThreadSanitizer in CI.
 #include <orvanta/options/options.hpp>
 
 #include <gtest/gtest.h>
 
 #include <latch>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -45,6 +46,47 @@ TEST(FirstUse, ThreadsRaceToTheCatalogueAndParseApart) {
     }
     for (auto& thread : threads) thread.join();
     for (const auto& outcome : outcomes) EXPECT_EQ(outcome, "-report-output-name requires -report-template.");
+}
+
+TEST(FirstUse, ThreadsShareTheConstCallsOfOneFreshDescription) {
+    const auto& factory = GeneratedOptions_Factory::instance();
+    const OptionFactory_base& option = *factory.subs().front()->options().front();
+    const auto helpOf = [](const OptionsDescription& description) {
+        std::ostringstream out;
+        writeHelp(out, description);
+        return out.str();
+    };
+    GeneratedOptions_Variable referenceValues;
+    const GeneratedOptions_Description reference(factory, referenceValues);
+    const std::string help = helpOf(reference);
+    const CanonicalEntries canonical = canonicalCommandLine(reference);
+
+    // No call has touched this description yet: the threads race to build its name index.
+    GeneratedOptions_Variable values;
+    const GeneratedOptions_Description description(factory, values);
+    constexpr int threadCount = 6;
+    std::latch start(threadCount);
+    std::vector<std::string> outcomes(threadCount);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < threadCount; ++i) {
+        threads.emplace_back([&, i] {
+            start.arrive_and_wait();
+            switch (i % 3) {
+                case 0:
+                    outcomes[i] = helpOf(description) == help ? "same" : "help differs";
+                    break;
+                case 1:
+                    outcomes[i] = canonicalCommandLine(description) == canonical ? "same" : "canonical line differs";
+                    break;
+                default: {
+                    const auto* found = description.descriptionOf(option);
+                    outcomes[i] = found != nullptr && found->name() == option.name() ? "same" : "lost the option";
+                }
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    for (const auto& outcome : outcomes) EXPECT_EQ(outcome, "same");
 }
 
 }  // namespace

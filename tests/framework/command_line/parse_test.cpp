@@ -224,7 +224,14 @@ TEST(ParseTree, TwoOptionsOfOneTreeWithOneNameAreRefused) {
     OptionsDescription both(sampleFactory());
     both.addSub(a);
     both.addSub(b);
-    EXPECT_THROW(parseCommandLine(both, {}), std::logic_error);
+    // Each call refuses the tree again: a refused index is never kept.
+    for (int round = 0; round < 2; ++round) {
+        std::ostringstream help;
+        EXPECT_THROW(writeHelp(help, both), std::logic_error);
+        EXPECT_THROW(canonicalCommandLine(both), std::logic_error);
+        EXPECT_THROW(both.descriptionOf(sampleFactory().name), std::logic_error);
+        EXPECT_THROW(parseCommandLine(both, {}), std::logic_error);
+    }
 }
 
 TEST_F(ParseTest, HelpShowsEachOptionWithItsSynonymsAndValueHelp) {

@@ -3,6 +3,7 @@
 #include <orvanta/options/framework/options/name_index.hpp>
 #include <orvanta/options/framework/options/options_factory.hpp>
 
+#include <mutex>
 #include <stdexcept>
 
 namespace orvanta::options {
@@ -23,7 +24,7 @@ OptionsDescription::OptionsDescription(const OptionsFactory& factory) : factory_
 OptionsDescription::~OptionsDescription() = default;
 
 void OptionsDescription::add(OptionDescription_base& option) {
-    names_.reset();
+    dropNames();
     options_.push_back(&option);
 }
 
@@ -32,7 +33,7 @@ void OptionsDescription::addSynonym(const std::string& synonym, const std::strin
 }
 
 void OptionsDescription::addSub(OptionsDescription& sub) {
-    names_.reset();
+    dropNames();
     subs_.push_back(&sub);
 }
 
@@ -41,8 +42,17 @@ const OptionDescription_base* OptionsDescription::descriptionOf(const OptionFact
 }
 
 const detail::NameIndex& OptionsDescription::names() const {
-    if (!names_) names_ = std::make_unique<detail::NameIndex>(*this);
+    if (const detail::NameIndex* index = publishedNames_.load(std::memory_order_acquire)) return *index;
+    const std::lock_guard<std::mutex> guard(namesLock_);
+    if (!names_) names_ = std::make_unique<detail::NameIndex>(*this);  // a refused tree keeps no index
+    publishedNames_.store(names_.get(), std::memory_order_release);
     return *names_;
+}
+
+void OptionsDescription::dropNames() {
+    const std::lock_guard<std::mutex> guard(namesLock_);
+    publishedNames_.store(nullptr, std::memory_order_relaxed);
+    names_.reset();
 }
 
 namespace detail {

@@ -6,8 +6,10 @@
 
 #include <orvanta/options/framework/export.hpp>
 
+#include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -45,16 +47,22 @@ public:
     /// The description of an option of this tree that holds the option's field, or null.
     const OptionDescription_base* descriptionOf(const OptionFactory_base& option) const;
 
-    /// The names of the whole tree, built on first use. Two options of one tree with one name throw
-    /// `std::logic_error`.
+    /// The names of the whole tree, built on first use; any number of threads may ask at once. Two
+    /// options of one tree with one name throw `std::logic_error`, on every call.
     const detail::NameIndex& names() const;
 
 private:
+    void dropNames();
+
     const OptionsFactory* factory_;
     std::vector<OptionDescription_base*> options_;
     std::vector<OptionsDescription*> subs_;
     std::map<std::string, std::string> synonyms_;
+    // The index is built under the lock and published once whole; a reader that sees it published sees
+    // it built. Adding to the tree drops it.
+    mutable std::mutex namesLock_;
     mutable std::unique_ptr<detail::NameIndex> names_;
+    mutable std::atomic<const detail::NameIndex*> publishedNames_{nullptr};
 };
 
 }  // namespace orvanta::options
