@@ -7,6 +7,8 @@
 #include <locale>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -527,6 +529,35 @@ TEST(TargetCompilerHost, ReadsTheMacroListsAndTheirNumberedValues) {
     const std::vector<std::pair<std::uint64_t, std::string>> expected{
         {target.D.values[0].first, "A"}, {target.U.values[0].first, "B"}, {target.D.values[1].first, "C"}};
     EXPECT_EQ(merged, expected);
+}
+
+TEST(TargetCompilerHost, ReadsTheCustomTargetAsATupleOfSeventeenFields) {
+    options::GeneratedOptions_Variable values;
+    options::GeneratedOptions_Description description(options::GeneratedOptions_Factory::instance(), values);
+    const std::string text = "true,1,2,3,4,5,6,7,8,9,10,11,-12,a,b c,,d";
+    options::parseCommandLine(description, {"-custom-target", text});
+    ASSERT_TRUE(values.targetCompiler.custom_target);
+    const auto& custom = *values.targetCompiler.custom_target;
+    static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(custom)>> == 17);
+
+    const auto& [truth, i1, i2, i3, i4, i5, i6, i7, i8, i9, i10, i11, i12, t1, t2, t3, t4] = custom;
+    EXPECT_TRUE(truth);
+    EXPECT_EQ((std::vector<int>{i1, i2, i3, i4, i5, i6, i7, i8, i9, i10, i11, i12}),
+              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, -12}));
+    EXPECT_EQ((std::vector<std::string>{t1, t2, t3, t4}), (std::vector<std::string>{"a", "b c", "", "d"}));
+
+    const std::string joined = std::apply(
+        [](const auto&... fields) {
+            std::ostringstream out;
+            out << std::boolalpha;
+            const char* separator = "";
+            ((out << separator << fields, separator = ","), ...);
+            return out.str();
+        },
+        custom);
+    EXPECT_EQ(joined, text);
+    EXPECT_EQ(options::testing::canonicalArguments(description.getTargetCompiler()),
+              (std::vector<std::string>{"-custom-target", text}));
 }
 
 }  // namespace

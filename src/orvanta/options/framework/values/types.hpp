@@ -192,13 +192,7 @@ ORVANTA_OPTIONS_EXPORT std::uint64_t nextMacroSequenceNumber();
 namespace orvanta::options {
 
 /// A custom target: a truth value, twelve integers and four texts, written as 17 fields joined by ",".
-struct CustomTargetTuple : std::tuple<bool, int, int, int, int, int, int, int, int, int, int, int, int, std::string,
-                                      std::string, std::string, std::string> {
-    using Fields = std::tuple<bool, int, int, int, int, int, int, int, int, int, int, int, int, std::string,
-                              std::string, std::string, std::string>;
-    using Fields::Fields;
-    CustomTargetTuple() = default;
-    const Fields& fields() const { return *this; }
-};
+using CustomTargetTuple = std::tuple<bool, int, int, int, int, int, int, int, int, int, int, int, int, std::string,
+                                     std::string, std::string, std::string>;
 
 }  // namespace orvanta::options
