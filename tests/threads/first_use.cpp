@@ -34,7 +34,7 @@ TEST(FirstUse, ThreadsRaceToTheCatalogueAndParseApart) {
                 parseCommandLine(refused, {"-report-output-name", "x"});
                 outcomes[i] = "accepted a broken rule";
             } catch (const ConstraintViolation& violation) {
-                const auto& macros = values.targetCompiler.D.entries;
+                const auto& macros = values.targetCompiler.D.values;
                 outcomes[i] = macros.size() == 1 && macros.front().second.name == name &&
                                       values.reporting.report_template->value == "t" + std::to_string(i)
                                   ? violation.what()

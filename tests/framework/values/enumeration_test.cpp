@@ -8,6 +8,8 @@
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 #include <boost/optional/optional_io.hpp>
 
+#include <iomanip>
+#include <ios>
 #include <sstream>
 
 namespace ValuesTest_Types {
@@ -88,6 +90,32 @@ TEST(ValueEnumWrite, WritesTheTableWordAndNothingOutsideTheEnumeration) {
     std::ostringstream out;
     out << Shade::light << ' ' << Mode::off;
     EXPECT_EQ(out.str(), "light off");
+}
+
+TEST(ValueEnumStream, WritesTheWordAsOneStringInsertion) {
+    struct PaddingCase {
+        int width;
+        char fill;
+        std::ios_base::fmtflags adjustment;
+        Shade value;
+        const char* written;
+    };
+    const std::vector<PaddingCase> cases{
+        {8, '*', std::ios_base::right, Shade::light, "***light|"},
+        {8, '*', std::ios_base::fmtflags(), Shade::light, "***light|"},
+        {8, '.', std::ios_base::left, Shade::dark, "Dark....|"},
+        {3, '*', std::ios_base::right, Shade::pale, "pale-grey|"},
+        {0, '*', std::ios_base::right, Shade::light, "light|"},
+    };
+    for (const auto& [width, fill, adjustment, value, written] : cases) {
+        SCOPED_TRACE(written);
+        std::ostringstream out;
+        out.setf(adjustment, std::ios_base::adjustfield);
+        out << std::setw(width) << std::setfill(fill) << value;
+        EXPECT_EQ(out.width(), 0);
+        out << '|';
+        EXPECT_EQ(out.str(), written);
+    }
 }
 
 TEST(ValueEnumStream, ReadsOneWordAndThrowsForAnyOther) {

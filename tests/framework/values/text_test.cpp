@@ -289,7 +289,7 @@ TEST(ValueTextRecords, CountsSourcesAndMacroListsAreWrittenAsTheyAre) {
     EXPECT_EQ(textOf(type::IncrementedFlag{3}), "3");
     EXPECT_EQ(textOf(type::OptionsForSources{{"-a b", "c"}}), "-a b,c");
     type::SharingVariable<type::MacroDefine> macros;
-    macros.entries.emplace_back(4, macro("N", boost::none, std::string("1")));
+    macros.values.emplace_back(4, macro("N", boost::none, std::string("1")));
     EXPECT_EQ(textOf(macros), "");
 }
 
@@ -346,8 +346,8 @@ TEST(ValueTextEntries, AnAcceptedTextIsAValueOfTheEntrysType) {
     const auto functions = boost::any_cast<std::vector<type::FunctionName>>(entries.functions.string2value("f,g"));
     EXPECT_EQ(functions.size(), 2U);
     const auto defines = boost::any_cast<type::SharingVariable<type::MacroDefine>>(entries.defines.string2value("N=1"));
-    ASSERT_EQ(defines.entries.size(), 1U);
-    EXPECT_TRUE(defines.entries[0].second == macro("N", boost::none, std::string("1")));
+    ASSERT_EQ(defines.values.size(), 1U);
+    EXPECT_TRUE(defines.values[0].second == macro("N", boost::none, std::string("1")));
 }
 
 }  // namespace

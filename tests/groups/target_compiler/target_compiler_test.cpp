@@ -2,10 +2,15 @@
 
 #include "support/parsing.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <locale>
 #include <sstream>
+#include <string>
+#include <tuple>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace orvanta::options {
 namespace {
@@ -37,7 +42,7 @@ protected:
 template <class M>
 std::vector<M> macrosOf(const type::SharingVariable<M>& list) {
     std::vector<M> macros;
-    for (const auto& entry : list.entries) macros.push_back(entry.second);
+    for (const auto& entry : list.values) macros.push_back(entry.second);
     return macros;
 }
 
@@ -301,15 +306,15 @@ TEST_F(TargetCompilerTest, NumbersRefuseMinusAndText) {
 TEST_F(TargetCompilerTest, MacrosComeBackInReadingOrder) {
     parseCommandLine(description, {"-D", "A=1", "-U", "B", "-dos", "-D", "F(x)=x"});
     EXPECT_EQ(groupLine(), (Arguments{"-dos", "-D", "A=1", "-U", "B", "-D", "F(x)=x"}));
-    ASSERT_EQ(target.D.entries.size(), 2U);
-    ASSERT_EQ(target.U.entries.size(), 1U);
-    EXPECT_LT(target.D.entries[0].first, target.U.entries[0].first);
-    EXPECT_LT(target.U.entries[0].first, target.D.entries[1].first);
-    const auto firstNumber = target.D.entries[0].first;
+    ASSERT_EQ(target.D.values.size(), 2U);
+    ASSERT_EQ(target.U.values.size(), 1U);
+    EXPECT_LT(target.D.values[0].first, target.U.values[0].first);
+    EXPECT_LT(target.U.values[0].first, target.D.values[1].first);
+    const auto firstNumber = target.D.values[0].first;
 
     parseCommandLine(description, {"-U", "B", "-D", "A"});
-    ASSERT_EQ(target.D.entries.size(), 1U);
-    EXPECT_GT(target.U.entries[0].first, firstNumber);  // numbers go on across command lines
+    ASSERT_EQ(target.D.values.size(), 1U);
+    EXPECT_GT(target.U.values[0].first, firstNumber);  // numbers go on across command lines
     EXPECT_EQ(groupLine(), (Arguments{"-U", "B", "-D", "A"}));
     expectSameValues(reread().targetCompiler, target);
 }
@@ -331,8 +336,8 @@ TEST_F(TargetCompilerTest, MacroForms) {
     };
     for (const auto& form : forms) {
         ASSERT_EQ(parseError(description, {"-D", form.text}), "") << form.text;
-        ASSERT_EQ(target.D.entries.size(), 1U);
-        const type::MacroDefine& macro = target.D.entries[0].second;
+        ASSERT_EQ(target.D.values.size(), 1U);
+        const type::MacroDefine& macro = target.D.values[0].second;
         EXPECT_TRUE(macro.parameters == form.parameters) << form.text;
         EXPECT_EQ(macro.value, form.value) << form.text;
         EXPECT_EQ(groupLine(), (Arguments{"-D", form.text}));
@@ -440,9 +445,9 @@ TEST_F(TargetCompilerTest, HelpShowsFastAnalysisWithTheTrovexAnalysis) {
 
 /// The numbers and macros that `list`, reached through the struct's own record of it, holds.
 template <class M>
-std::vector<std::pair<std::uint64_t, M>> sharedEntriesOf(const type::SharingVariable_base* list) {
+std::vector<std::pair<std::uint64_t, M>> numberedValuesOf(const type::SharingVariable_base* list) {
     std::vector<std::pair<std::uint64_t, M>> entries;
-    for (const auto& [number, value] : list->sharedValues()) entries.emplace_back(number, boost::any_cast<M>(value));
+    for (const auto& [number, value] : list->numberedValues()) entries.emplace_back(number, boost::any_cast<M>(value));
     return entries;
 }
 
@@ -450,28 +455,28 @@ void expectOwnLists(const TargetCompiler& group) {
     ASSERT_EQ(group.sharingVariables.size(), 2U);
     EXPECT_EQ(group.sharingVariables[0], &group.D);
     EXPECT_EQ(group.sharingVariables[1], &group.U);
-    EXPECT_EQ(sharedEntriesOf<type::MacroDefine>(group.sharingVariables[0]), group.D.entries);
-    EXPECT_EQ(sharedEntriesOf<type::MacroUndefine>(group.sharingVariables[1]), group.U.entries);
+    EXPECT_EQ(numberedValuesOf<type::MacroDefine>(group.sharingVariables[0]), group.D.values);
+    EXPECT_EQ(numberedValuesOf<type::MacroUndefine>(group.sharingVariables[1]), group.U.values);
     EXPECT_TRUE(group.sharedValues.empty());
 }
 
 TEST_F(TargetCompilerTest, CopiesAndMovesOwnTheirMacroLists) {
     expectOwnLists(TargetCompiler());
     parseCommandLine(description, {"-D", "A", "-U", "B", "-compiler", "gcc"});
-    const auto original = target.D.entries;
+    const auto original = target.D.values;
 
     // A copy parsed into through a description of its own leaves its source as it was.
     GeneratedOptions_Variable copy = values;
     GeneratedOptions_Description copyDescription(GeneratedOptions_Factory::instance(), copy);
     parseCommandLine(copyDescription, {"-D", "C", "-U", "F", "-D", "E", "-compiler", "other"});
-    EXPECT_EQ(target.D.entries, original);
+    EXPECT_EQ(target.D.values, original);
     EXPECT_EQ(target.compiler, std::string("gcc"));
     EXPECT_EQ(macrosOf(copy.targetCompiler.D).size(), 2U);
     expectOwnLists(copy.targetCompiler);
     expectOwnLists(target);
 
     TargetCompiler single = copy.targetCompiler;
-    copy.targetCompiler.D.entries.clear();
+    copy.targetCompiler.D.values.clear();
     expectOwnLists(single);
     EXPECT_EQ(macrosOf(single.D).size(), 2U);
 
@@ -483,14 +488,76 @@ TEST_F(TargetCompilerTest, CopiesAndMovesOwnTheirMacroLists) {
     TargetCompiler assigned;
     const auto* const ownD = assigned.sharingVariables[0];
     assigned = moved;
-    moved.U.entries.clear();
+    moved.U.values.clear();
     EXPECT_EQ(assigned.sharingVariables[0], ownD);
     expectOwnLists(assigned);
-    EXPECT_EQ(assigned.U.entries.size(), 1U);
+    EXPECT_EQ(assigned.U.values.size(), 1U);
     assigned = std::move(moved);
     expectOwnLists(assigned);
-    EXPECT_TRUE(assigned.U.entries.empty());
+    EXPECT_TRUE(assigned.U.values.empty());
 }
 
 }  // namespace
 }  // namespace orvanta::options
+
+// Read as a host reads its values: from outside the library's namespaces, by the names its headers declare.
+namespace {
+
+namespace options = orvanta::options;
+
+TEST(TargetCompilerHost, ReadsTheMacroListsAndTheirNumberedValues) {
+    options::GeneratedOptions_Variable values;
+    options::GeneratedOptions_Description description(options::GeneratedOptions_Factory::instance(), values);
+    options::parseCommandLine(description, {"-D", "A=1", "-U", "B", "-D", "C"});
+    const options::TargetCompiler& target = values.targetCompiler;
+    ASSERT_EQ(target.D.values.size(), 2U);
+    EXPECT_EQ(target.D.values[0].second.value, std::string("1"));
+    EXPECT_EQ(target.D.values[1].second.name, "C");
+    ASSERT_EQ(target.U.values.size(), 1U);
+    EXPECT_EQ(target.U.values[0].second.name, "B");
+
+    // Both lists through their common base, merged back into reading order by their numbers.
+    std::vector<std::pair<std::uint64_t, std::string>> merged;
+    for (const options::type::SharingVariable_base* list : target.sharingVariables) {
+        for (const auto& [number, value] : list->numberedValues()) {
+            const auto* define = boost::any_cast<options::type::MacroDefine>(&value);
+            merged.emplace_back(number,
+                                define ? define->name : boost::any_cast<options::type::MacroUndefine>(value).name);
+        }
+    }
+    std::sort(merged.begin(), merged.end());
+    const std::vector<std::pair<std::uint64_t, std::string>> expected{
+        {target.D.values[0].first, "A"}, {target.U.values[0].first, "B"}, {target.D.values[1].first, "C"}};
+    EXPECT_EQ(merged, expected);
+}
+
+TEST(TargetCompilerHost, ReadsTheCustomTargetAsATupleOfSeventeenFields) {
+    options::GeneratedOptions_Variable values;
+    options::GeneratedOptions_Description description(options::GeneratedOptions_Factory::instance(), values);
+    const std::string text = "true,1,2,3,4,5,6,7,8,9,10,11,-12,a,b c,,d";
+    options::parseCommandLine(description, {"-custom-target", text});
+    ASSERT_TRUE(values.targetCompiler.custom_target);
+    const auto& custom = *values.targetCompiler.custom_target;
+    static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(custom)>> == 17);
+
+    const auto& [truth, i1, i2, i3, i4, i5, i6, i7, i8, i9, i10, i11, i12, t1, t2, t3, t4] = custom;
+    EXPECT_TRUE(truth);
+    EXPECT_EQ((std::vector<int>{i1, i2, i3, i4, i5, i6, i7, i8, i9, i10, i11, i12}),
+              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, -12}));
+    EXPECT_EQ((std::vector<std::string>{t1, t2, t3, t4}), (std::vector<std::string>{"a", "b c", "", "d"}));
+
+    const std::string joined = std::apply(
+        [](const auto&... fields) {
+            std::ostringstream out;
+            out << std::boolalpha;
+            const char* separator = "";
+            ((out << separator << fields, separator = ","), ...);
+            return out.str();
+        },
+        custom);
+    EXPECT_EQ(joined, text);
+    EXPECT_EQ(options::testing::canonicalArguments(description.getTargetCompiler()),
+              (std::vector<std::string>{"-custom-target", text}));
+}
+
+}  // namespace

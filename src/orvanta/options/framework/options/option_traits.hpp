@@ -163,11 +163,11 @@ struct OptionTraits<type::SharingVariable<M>> {
     static void readOccurrence(boost::any& store, std::string_view token, bool) {
         M macro = ValueText<M>::read(token);
         if (store.empty()) store = Element{};
-        boost::any_cast<Element&>(store).entries.emplace_back(type::nextMacroSequenceNumber(), std::move(macro));
+        boost::any_cast<Element&>(store).values.emplace_back(type::nextMacroSequenceNumber(), std::move(macro));
     }
     static Element fromText(std::string_view text) {
         Element list;
-        list.entries.emplace_back(0, ValueText<M>::read(text));
+        list.values.emplace_back(0, ValueText<M>::read(text));
         return list;
     }
     /// Macros are written by their group, merged across both lists in reading order.

@@ -68,8 +68,8 @@ bool EnumTable::hasUnofficialWords() const { return shownWords().size() != words
 namespace detail {
 
 std::ostream& writeEnum(std::ostream& out, const EnumTable& table, int value) {
-    const auto word = table.word(value);
-    return out.write(word.data(), static_cast<std::streamsize>(word.size()));
+    // One string insertion: the stream's width, fill and adjustment apply to the word, and the width is reset.
+    return out << table.word(value);
 }
 
 int readEnum(std::istream& in, const EnumTable& table) {

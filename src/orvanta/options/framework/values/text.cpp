@@ -287,7 +287,7 @@ void writeCustomTarget(std::ostream& out, const CustomTargetTuple& value) {
             out << field;
         }
     };
-    std::apply([&](bool, const auto&... rest) { (writeField(rest), ...); }, value.fields());
+    std::apply([&](bool, const auto&... rest) { (writeField(rest), ...); }, value);
 }
 
 std::string customAlternativeMessage(const boost::optional<std::string>& enumerationMessage) {

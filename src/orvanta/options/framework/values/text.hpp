@@ -376,6 +376,8 @@ std::ostream& operator<<(std::ostream& out, const T& value) {
 
 namespace orvanta::options {
 
+/// A custom target is a `std::tuple`, whose only associated namespace is `std`: this writer is found by
+/// ordinary lookup inside this namespace, not by argument-dependent lookup. Elsewhere use `ValueText`.
 inline std::ostream& operator<<(std::ostream& out, const CustomTargetTuple& value) {
     ValueText<CustomTargetTuple>::write(out, value);
     return out;

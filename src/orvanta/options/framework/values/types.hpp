@@ -159,8 +159,8 @@ struct EnumOrAlternate {
 /// the order in which they were read.
 struct ORVANTA_OPTIONS_EXPORT SharingVariable_base {
     virtual ~SharingVariable_base();
-    /// Each entry as its sequence number and a copy of its macro, in list order.
-    virtual std::vector<std::pair<std::uint64_t, boost::any>> sharedValues() const = 0;
+    /// Each value as its sequence number and a copy of its macro, in list order.
+    virtual std::vector<std::pair<std::uint64_t, boost::any>> numberedValues() const = 0;
 
 protected:
     SharingVariable_base() = default;
@@ -171,17 +171,17 @@ protected:
 /// A list of macros of one kind, each with the number that places it among the macros of both kinds.
 template <class M>
 struct SharingVariable final : SharingVariable_base {
-    std::vector<std::pair<std::uint64_t, M>> entries;
+    std::vector<std::pair<std::uint64_t, M>> values;
 
-    std::vector<std::pair<std::uint64_t, boost::any>> sharedValues() const override {
-        std::vector<std::pair<std::uint64_t, boost::any>> values;
-        values.reserve(entries.size());
-        for (const auto& [number, macro] : entries) values.emplace_back(number, macro);
-        return values;
+    std::vector<std::pair<std::uint64_t, boost::any>> numberedValues() const override {
+        std::vector<std::pair<std::uint64_t, boost::any>> numbered;
+        numbered.reserve(values.size());
+        for (const auto& [number, macro] : values) numbered.emplace_back(number, macro);
+        return numbered;
     }
 
-    friend bool operator==(const SharingVariable& a, const SharingVariable& b) { return a.entries == b.entries; }
-    friend bool operator<(const SharingVariable& a, const SharingVariable& b) { return a.entries < b.entries; }
+    friend bool operator==(const SharingVariable& a, const SharingVariable& b) { return a.values == b.values; }
+    friend bool operator<(const SharingVariable& a, const SharingVariable& b) { return a.values < b.values; }
 };
 
 /// The next number of the process-wide sequence shared by `-D` and `-U`; never reset.
@@ -192,13 +192,7 @@ ORVANTA_OPTIONS_EXPORT std::uint64_t nextMacroSequenceNumber();
 namespace orvanta::options {
 
 /// A custom target: a truth value, twelve integers and four texts, written as 17 fields joined by ",".
-struct CustomTargetTuple : std::tuple<bool, int, int, int, int, int, int, int, int, int, int, int, int, std::string,
-                                      std::string, std::string, std::string> {
-    using Fields = std::tuple<bool, int, int, int, int, int, int, int, int, int, int, int, int, std::string,
-                              std::string, std::string, std::string>;
-    using Fields::Fields;
-    CustomTargetTuple() = default;
-    const Fields& fields() const { return *this; }
-};
+using CustomTargetTuple = std::tuple<bool, int, int, int, int, int, int, int, int, int, int, int, int, std::string,
+                                     std::string, std::string, std::string>;
 
 }  // namespace orvanta::options
