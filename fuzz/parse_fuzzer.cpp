@@ -8,15 +8,20 @@
 // - a refused line throws one of the documented errors, whose message names what the syntax says it must:
 //   the unknown argument up to its first "=", the stray argument, "-name" of an option without a value,
 //   "-name" and the value (and the accepted-values sentence) of a refused value, "-name" of a repeated one;
+// - the message says what to change: an option written "-name=value" or "--name" shows "-name" and its
+//   value, or says it takes none; a suggestion is a name that help shows or a synonym of one, close to the
+//   typed one; "-DNAME" shows the macro after "-D "; a stray argument names the option before it;
 // - a mistake in the arguments leaves every field as it was, and an accepted line keeps nothing of the
 //   previous one;
-// - the value of a secret option appears in no message and no warning.
+// - the value of a secret option appears in no message and no warning, nor does an argument that follows it
+//   by mistake (the rest of a secret with a blank in it).
 //
 // Any other exception escapes and ends the run, and so does a broken promise.
 #include <orvanta/options/framework/options/name_index.hpp>
 #include <orvanta/options/framework/options/rules/constraint.hpp>
 #include <orvanta/options/options.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -201,6 +206,119 @@ bool showsOption(std::string_view message, const std::string& name) {
     return false;
 }
 
+/// An argument that names no option, taken apart: dashes, the name up to the first "=", and what follows.
+struct UnknownArgument {
+    bool twoDashes = false;
+    std::string_view body;  // after the dashes
+    std::string_view name;
+    bool hasValue = false;
+    std::string_view value;
+};
+
+UnknownArgument partsOf(std::string_view argument) {
+    UnknownArgument parts;
+    parts.twoDashes = argument.size() > 1 && argument[1] == '-';
+    parts.body = argument.substr(parts.twoDashes ? 2 : 1);
+    const std::size_t equals = parts.body.find('=');
+    parts.name = parts.body.substr(0, equals);
+    parts.hasValue = equals != std::string_view::npos;
+    if (parts.hasValue) parts.value = parts.body.substr(equals + 1);
+    return parts;
+}
+
+/// Insertions, deletions and replacements from a to b, ASCII case aside.
+std::size_t levenshtein(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+/// The hint of an unknown option's message agrees with the argument and the tree.
+void checkUnknownHint(const GeneratedOptions_Description& description, const std::string& message,
+                      const std::string& argument) {
+    const detail::NameIndex& names = description.names();
+    const UnknownArgument parts = partsOf(argument);
+    if (const OptionDescription_base* option = names.find(parts.name)) {
+        if (!showsOption(message, option->name())) broken("the right form names the option", message);
+        if (parts.twoDashes && message.find("one dash") == std::string::npos)
+            broken("--name is said to take one dash", message);
+        if (!parts.hasValue) return;
+        if (!option->takesValue()) {
+            if (message.find("takes no value") == std::string::npos) broken("a flag is said to take no value", message);
+        } else if (message.find("next argument") == std::string::npos) {
+            broken("-name=value is said to take the next argument", message);
+        } else if (!option->factory().isSecret() &&
+                   message.find("-" + option->name() + " " + shown(parts.value)) == std::string::npos) {
+            broken("-name=value shows -name value", message);
+        }
+        return;
+    }
+    // "Unknown option -typed" and a hint, if any: suggestions, or the macro with its value glued on.
+    const std::string head = "Unknown option " + shown(argument.substr(0, argument.find('=')));
+    if (message.compare(0, head.size(), head) != 0) broken("an unknown option's message starts with it", message);
+    std::string_view hint = std::string_view(message).substr(head.size());
+    if (hint == ".") return;
+    const std::string_view suggestion = "; did you mean ";
+    if (hint.substr(0, suggestion.size()) == suggestion && hint.back() == '?') {
+        const auto inHelp = detail::optionsInHelp(description);
+        std::string_view rest = hint.substr(suggestion.size(), hint.size() - suggestion.size() - 1);
+        std::size_t count = 0;
+        while (true) {
+            const std::size_t end = std::min(rest.find(", "), rest.find(" or "));
+            const std::string_view item = rest.substr(0, end);
+            if (item.size() < 2 || item[0] != '-') broken("a suggestion is -name", message);
+            const OptionDescription_base* suggested = names.find(item.substr(1));
+            if (suggested == nullptr || inHelp.count(&suggested->target()) == 0)
+                broken("a suggestion is a name that help shows", message);
+            // Two edits that swap neighbours are four without swaps.
+            if (levenshtein(parts.name, item.substr(1)) > 4) broken("a suggestion is close to the typed name", message);
+            ++count;
+            if (end == std::string_view::npos) break;
+            rest.remove_prefix(end + (rest.compare(end, 2, ", ") == 0 ? 2 : 4));
+        }
+        if (count > 3) broken("at most three suggestions", message);
+        return;
+    }
+    const std::string_view glued = " takes its value as the next argument: -";
+    const std::size_t at = hint.find(glued);
+    const std::string_view prefix = hint.substr(std::min<std::size_t>(3, hint.size()), at - 3);
+    const OptionDescription_base* option = at == std::string_view::npos ? nullptr : names.find(prefix);
+    if (hint.substr(0, 3) != "; -" || option == nullptr || parts.twoDashes ||
+        option->factory().shape() != Shape::macros || parts.body.substr(0, prefix.size()) != prefix ||
+        hint.substr(at + glued.size()) != std::string(prefix) + " " + shown(parts.body.substr(prefix.size())) + ".")
+        broken("an unknown option's hint is a suggestion or -D NAME", message);
+}
+
+/// The stray argument's message names the option before it, and what that option took.
+void checkStrayHint(const Scan& expected, const std::string& message, const Arguments& arguments) {
+    const std::string& argument = arguments[expected.mistakeAt];
+    if (expected.occurrences.empty()) {
+        if (message.find("'" + shown(argument) + "'") == std::string::npos)
+            broken("a stray argument is shown", message);
+        return;
+    }
+    const Scan::Occurrence& before = expected.occurrences.back();
+    if (!showsOption(message, before.option->name())) broken("a stray argument names the option before it", message);
+    if (before.option->factory().isSecret() && before.valueAt != arguments.size()) {
+        if (message.find("quote") == std::string::npos) broken("after a secret, quoting is suggested", message);
+        return;
+    }
+    if (message.find("'" + shown(argument) + "'") == std::string::npos) broken("a stray argument is shown", message);
+    const bool flag = before.valueAt == arguments.size();
+    if (message.find(flag ? "takes no value" : "the value of") == std::string::npos)
+        broken("a stray argument says what the option before it took", message);
+}
+
 /// Texts that a message never shows unless the user typed them.
 void checkNoInternals(const std::string& message, const Arguments& arguments) {
     for (const char* internal : {"%custom", "orvanta::", "boost::", "std::", "%canonical_option%", "%value%"}) {
@@ -248,7 +366,8 @@ Result parseAndCheck(GeneratedOptions_Variable& values, GeneratedOptions_Descrip
     }
     const Scan expected = scan(description.names(), arguments);
     const auto checkMessage = [&](const std::string& message) {
-        if (message.empty() || message.back() != '.') broken("a message is one sentence", message);
+        if (message.empty() || (message.back() != '.' && message.back() != '?'))
+            broken("a message is one sentence", message);
         checkNoInternals(message, arguments);
         result.messages += message;
         result.outcome = Outcome::syntax;
@@ -280,6 +399,7 @@ Result parseAndCheck(GeneratedOptions_Variable& values, GeneratedOptions_Descrip
         const std::string& argument = arguments[expected.mistakeAt];
         if (message.find(shown(argument.substr(0, argument.find('=')))) == std::string::npos)
             broken("an unknown option is shown up to its first '='", message);
+        checkUnknownHint(description, message, argument);
     } catch (const po::invalid_command_line_syntax& error) {
         const std::string message = error.what();
         checkMessage(message);
@@ -305,8 +425,7 @@ Result parseAndCheck(GeneratedOptions_Variable& values, GeneratedOptions_Descrip
         const std::string message = error.what();
         checkMessage(message);
         expectMistake(Scan::Mistake::stray, message);
-        if (message.find("'" + shown(arguments[expected.mistakeAt]) + "'") == std::string::npos)
-            broken("a stray argument is shown", message);
+        checkStrayHint(expected, message, arguments);
     }
     if (result.outcome == Outcome::accepted && expected.mistake != Scan::Mistake::none)
         broken("a line with a syntax mistake is accepted");
@@ -316,15 +435,29 @@ Result parseAndCheck(GeneratedOptions_Variable& values, GeneratedOptions_Descrip
     return result;
 }
 
-/// The value of a secret option, replaced by a marker, must show nowhere.
+/// The value of a secret option, replaced by a marker, must show nowhere: neither given as the next argument,
+/// nor after "=", nor the argument that follows it by mistake.
 void checkSecrets(const detail::NameIndex& names, const Arguments& arguments) {
     const std::string marker = "\x01secret\x02";
     Arguments marked = arguments;
     bool any = false;
-    for (const auto& occurrence : scan(names, arguments).occurrences) {
+    const Scan scanned = scan(names, arguments);
+    for (const auto& occurrence : scanned.occurrences) {
         if (!occurrence.option->factory().isSecret() || occurrence.valueAt == arguments.size()) continue;
         marked[occurrence.valueAt] = marker;
         any = true;
+        if (scanned.mistake == Scan::Mistake::stray && scanned.mistakeAt == occurrence.valueAt + 1) {
+            marked[scanned.mistakeAt] = marker;
+        }
+    }
+    if (scanned.mistake == Scan::Mistake::unknown) {
+        const std::string& argument = arguments[scanned.mistakeAt];
+        const UnknownArgument parts = partsOf(argument);
+        const OptionDescription_base* option = names.find(parts.name);
+        if (option != nullptr && option->factory().isSecret() && parts.hasValue) {
+            marked[scanned.mistakeAt] = argument.substr(0, argument.size() - parts.value.size()) + marker;
+            any = true;
+        }
     }
     if (!any) return;
     for (const auto& argument : arguments) {

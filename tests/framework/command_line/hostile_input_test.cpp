@@ -68,6 +68,11 @@ TEST_F(HostileInputTest, AHugeMistakeIsShownOnceInItsMessage) {
               "-items does not accept '" + huge + ",," + huge + "'.");
     EXPECT_EQ(errorOf<po::unknown_option>({"-" + huge + "=" + huge}), "Unknown option -" + huge + ".");
     EXPECT_EQ(errorOf<po::error>({huge}), "'" + huge + "' is not an option and follows no option that takes a value.");
+    EXPECT_EQ(errorOf<po::unknown_option>({"-name=" + huge}),
+              "-name takes its value as the next argument: -name " + huge + ".");
+    EXPECT_EQ(errorOf<po::unknown_option>({"--" + huge}), "Unknown option --" + huge + ".");
+    EXPECT_EQ(errorOf<po::error>({"-name", huge, huge}),
+              "'" + huge + "' is not an option; the argument before it is the value of -name.");
     EXPECT_FALSE(values.name);
 }
 
@@ -209,6 +214,12 @@ TEST_F(HostileInputTest, NulBytesAreKeptInValuesAndShownInMessages) {
     EXPECT_EQ(errorOf<po::invalid_option_value>({"-D", nul}), "-D does not accept 'a\\0b'.");
     EXPECT_EQ(errorOf<po::unknown_option>({std::string("-name\0x", 7)}), "Unknown option -name\\0x.");
     EXPECT_EQ(errorOf<po::error>({nul}), "'a\\0b' is not an option and follows no option that takes a value.");
+    EXPECT_EQ(errorOf<po::unknown_option>({"-name=" + nul}),
+              "-name takes its value as the next argument: -name a\\0b.");
+    EXPECT_EQ(errorOf<po::unknown_option>({std::string("-nam\0", 5)}), "Unknown option -nam\\0; did you mean -name?");
+    EXPECT_EQ(errorOf<po::error>({"-f", nul}), "'a\\0b' is not an option; -f takes no value.");
+    EXPECT_EQ(errorOf<po::error>({"-name", "x", nul}),
+              "'a\\0b' is not an option; the argument before it is the value of -name.");
 }
 
 // The whole catalogue, whose rules look at the values and show them in their messages.

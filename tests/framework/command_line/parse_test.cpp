@@ -48,6 +48,91 @@ TEST_F(ParseTest, AnOptionIsOneDashAndItsExactName) {
     }
 }
 
+TEST_F(ParseTest, ARefusedArgumentSaysWhatToChange) {
+    struct Case {
+        Arguments arguments;
+        std::string message;
+    };
+    const std::vector<Case> unknown{
+        // The forms of other syntaxes show the right one.
+        {{"-count=4"}, "-count takes its value as the next argument: -count 4."},
+        {{"-n=a=b"}, "-n takes its value as the next argument: -n a=b."},
+        {{"-name="}, "-name takes its value as the next argument: -name ''."},
+        {{"-flag=1"}, "-flag takes no value: -flag."},
+        {{"-verbose=2"}, "-verbose takes no value: -verbose."},
+        {{"--count", "4"}, "--count is written with one dash: -count."},
+        {{"--count=4"}, "--count is written with one dash and takes its value as the next argument: -count 4."},
+        {{"--f=true"}, "--f is written with one dash and takes no value: -f."},
+        {{"-DFOO=1"}, "Unknown option -DFOO; -D takes its value as the next argument: -D FOO=1."},
+        {{"-DF(a,b)"}, "Unknown option -DF(a,b); -D takes its value as the next argument: -D F(a,b)."},
+        {{"-UBAR"}, "Unknown option -UBAR; -U takes its value as the next argument: -U BAR."},
+        {{"-D1X"}, "Unknown option -D1X."},  // no macro follows -D
+        {{"--DFOO"}, "Unknown option --DFOO."},
+        // Names close to an option's, by case or an edit or two; short names only by case.
+        {{"-colur"}, "Unknown option -colur; did you mean -colour?"},
+        {{"-Count"}, "Unknown option -Count; did you mean -count?"},
+        {{"-FILE=x"}, "Unknown option -FILE; did you mean -file?"},
+        {{"-per_sorce"}, "Unknown option -per_sorce; did you mean -per-source?"},
+        {{"-itmes", "a"}, "Unknown option -itmes; did you mean -items?"},
+        {{"--nam"}, "Unknown option --nam; did you mean -name?"},
+        {{"-N"}, "Unknown option -N; did you mean -n?"},
+        {{"-nx"}, "Unknown option -nx."},
+        {{"-zzzzz"}, "Unknown option -zzzzz."},
+        // A secret's value is never shown.
+        {{"-password=hunter2"}, "-password takes its value as the next argument."},
+        {{"--password=hunter2"}, "--password is written with one dash and takes its value as the next argument."},
+        {{"-pasword=hunter2"}, "Unknown option -pasword; did you mean -password?"},
+    };
+    for (const auto& [arguments, message] : unknown) {
+        EXPECT_EQ(errorOf<po::unknown_option>(arguments), message);
+    }
+    const std::vector<Case> stray{
+        {{"x"}, "'x' is not an option and follows no option that takes a value."},
+        {{"-name", "a", "x", "-nam"}, "'x' is not an option; the argument before it is the value of -name."},
+        {{"-n", "-x", "x"}, "'x' is not an option; the argument before it is the value of -n."},
+        {{"-raw", "-flag", "x"}, "'x' is not an option; the argument before it is the value of -raw."},
+        {{"-f", "x"}, "'x' is not an option; -f takes no value."},
+        {{"-verbose", "2"}, "'2' is not an option; -verbose takes no value."},
+        {{"-password", "my", "secret"},
+         "The argument after the value of -password is not an option; quote the value if it holds a blank."},
+    };
+    for (const auto& [arguments, message] : stray) {
+        EXPECT_EQ(errorOf<po::error>(arguments), message);
+    }
+}
+
+TEST(ParseRoot, ARefusedArgumentSaysWhatToChange) {
+    GeneratedOptions_Variable values;
+    GeneratedOptions_Description description(GeneratedOptions_Factory::instance(), values);
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {{"-max-processes=4"}, "-max-processes takes its value as the next argument: -max-processes 4."},
+        {{"-max-proceses", "4"}, "Unknown option -max-proceses; did you mean -max-processes?"},
+        {{"-Report-Template", "t"}, "Unknown option -Report-Template; did you mean -report-template?"},
+        {{"-class-analyser-call"},
+         "Unknown option -class-analyser-call; did you mean -class-analyser-calls or -class-analyzer-calls?"},
+        {{"-Doc"}, "Unknown option -Doc; did you mean -doc or -dos?"},
+        {{"-Ddebug"}, "Unknown option -Ddebug; -D takes its value as the next argument: -D debug."},
+        {{"-DNDEBUG"}, "Unknown option -DNDEBUG; -D takes its value as the next argument: -D NDEBUG."},
+        // Options that help leaves out are not suggested: flag 4, a group that is not official.
+        {{"-options-checker-checkers-selection-fil"}, "Unknown option -options-checker-checkers-selection-fil."},
+        {{"-destkop"}, "Unknown option -destkop."},
+        {{"-Unit"}, "Unknown option -Unit."},    // not -U nit: -unit differs only by case
+        {{"-Debug"}, "Unknown option -Debug."},  // nor -D ebug
+        {{"-report-template", "-report-outptu-format", "PDF"},
+         "'PDF' is not an option; the argument before it is the value of -report-template."},
+        {{"-password", "my", "secret"},
+         "The argument after the value of -password is not an option; quote the value if it holds a blank."},
+        {{"-password=my secret"}, "-password takes its value as the next argument."},
+    };
+    for (const auto& [arguments, message] : cases) {
+        EXPECT_EQ(parseError(description, arguments), message);
+    }
+}
+
 TEST_F(ParseTest, AValueIsTheNextArgumentWhateverItLooksLike) {
     for (const std::string value : {"-5", "-", "--x=", "", "-name=1", "--name", "%value%", "-Name"}) {
         parseCommandLine(description, {"-name", value});

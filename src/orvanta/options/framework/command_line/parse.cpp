@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <mutex>
+#include <string_view>
+#include <vector>
 
 namespace orvanta::options {
 
@@ -14,17 +16,155 @@ namespace po = boost::program_options;
 
 namespace {
 
+template <class Visit>
+void forEachGroup(const OptionsDescription& description, const Visit& visit) {
+    visit(description);
+    for (const OptionsDescription* sub : description.subs()) forEachGroup(*sub, visit);
+}
+
+char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+/// The insertions, deletions, replacements and swaps of neighbours that turn a into b, case aside.
+std::size_t editsBetween(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> twoBefore(b.size() + 1);
+    std::vector<std::size_t> before(b.size() + 1);
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) before[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const bool same = lowered(a[i - 1]) == lowered(b[j - 1]);
+            row[j] = std::min({before[j] + 1, row[j - 1] + 1, before[j - 1] + (same ? 0 : 1)});
+            if (i > 1 && j > 1 && lowered(a[i - 1]) == lowered(b[j - 2]) && lowered(a[i - 2]) == lowered(b[j - 1]))
+                row[j] = std::min(row[j], twoBefore[j - 2] + 1);
+        }
+        std::swap(twoBefore, before);
+        std::swap(before, row);
+    }
+    return before[b.size()];
+}
+
+/// The edits a name may be off by and still be close: a short name is close to too many others.
+std::size_t editsAllowed(std::size_t length) {
+    if (length <= 2) return 0;
+    return length <= 5 ? 1 : 2;
+}
+
+/// Throws the unknown option error with what the argument most likely meant: an option in the form of another
+/// syntax, an option that differs by case or by an edit or two, or -D or -U with its value glued on.
+[[noreturn]] void refuseUnknown(const OptionsDescription& root, const detail::NameIndex& names,
+                                const std::string& argument) {
+    const std::size_t equals = argument.find('=');
+    const std::string typed = argument.substr(0, equals);
+    const bool twoDashes = argument[1] == '-';
+    const std::string_view body = std::string_view(argument).substr(twoDashes ? 2 : 1);
+    const std::string_view name = body.substr(0, body.find('='));
+
+    if (const OptionDescription_base* option = names.find(name)) {
+        std::string message = typed + (twoDashes ? " is written with one dash" : "");
+        std::string form = "-" + option->name();
+        if (equals != std::string::npos) {
+            message += twoDashes ? " and" : "";
+            if (!option->takesValue()) {
+                message += " takes no value";
+            } else if (option->factory().isSecret()) {
+                throw UnknownOption(typed, message + " takes its value as the next argument.");
+            } else {
+                const std::string value = argument.substr(equals + 1);
+                message += " takes its value as the next argument";
+                form += " " + (value.empty() ? std::string("''") : value);
+            }
+        }
+        throw UnknownOption(argument, message + ": " + form + ".");
+    }
+
+    // Only names that help shows are suggested, or their synonyms.
+    const auto shown = detail::optionsInHelp(root);
+    std::vector<std::pair<std::size_t, const std::string*>> close;
+    bool sameButCase = false;
+    forEachGroup(root, [&](const OptionsDescription& group) {
+        for (const OptionDescription_base* option : group.options()) {
+            const std::string& candidate = option->name();
+            const std::size_t allowed = editsAllowed(std::min(name.size(), candidate.size()));
+            if (name.size() > candidate.size() + allowed || candidate.size() > name.size() + allowed) continue;
+            const std::size_t edits = editsBetween(name, candidate);
+            if (edits > allowed) continue;
+            sameButCase = sameButCase || edits == 0;
+            if (shown.count(&option->target()) != 0) close.emplace_back(edits, &candidate);
+        }
+    });
+
+    // "-DNAME": a macro option's value glued to its name, unless the name is an option's but for case.
+    if (!twoDashes && !sameButCase) {
+        const OptionDescription_base* glued = nullptr;
+        std::string value;
+        forEachGroup(root, [&](const OptionsDescription& group) {
+            for (const OptionDescription_base* option : group.options()) {
+                const std::string& prefix = option->name();
+                if (glued != nullptr || option->factory().shape() != Shape::macros || option->factory().isSecret() ||
+                    shown.count(&option->target()) == 0 || body.size() <= prefix.size() ||
+                    body.substr(0, prefix.size()) != prefix)
+                    continue;
+                boost::any scratch;
+                try {
+                    option->read(scratch, body.substr(prefix.size()), &names);
+                } catch (const TextRefused&) {
+                    continue;
+                }
+                glued = option;
+                value = std::string(body.substr(prefix.size()));
+            }
+        });
+        if (glued != nullptr) {
+            const std::string option = "-" + glued->name();
+            throw UnknownOption(argument, "Unknown option " + typed + "; " + option +
+                                              " takes its value as the next argument: " + option + " " + value + ".");
+        }
+    }
+
+    if (close.empty()) throw UnknownOption(argument);
+    std::sort(close.begin(), close.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : *a.second < *b.second;
+    });
+    const std::size_t count = std::min<std::size_t>(close.size(), 3);
+    std::string message = "Unknown option " + typed + "; did you mean ";
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) message += i + 1 == count ? " or " : ", ";
+        message += "-" + *close[i].second;
+    }
+    throw UnknownOption(argument, message + "?");
+}
+
+/// Throws the error of an argument that is no option and no option's value; `before` is the option given before
+/// it, if any, and `afterValue` whether the argument before it was that option's value.
+[[noreturn]] void refuseStray(const std::string& argument, const OptionDescription_base* before, bool afterValue) {
+    if (before == nullptr) {
+        throw po::error(
+            detail::showingNul("'" + argument + "' is not an option and follows no option that takes a value."));
+    }
+    const std::string option = "-" + before->name();
+    if (!afterValue)
+        throw po::error(detail::showingNul("'" + argument + "' is not an option; " + option + " takes no value."));
+    // A secret with a blank in it, unquoted, comes as two arguments: neither is shown.
+    if (before->factory().isSecret()) {
+        throw po::error("The argument after the value of " + option +
+                        " is not an option; quote the value if it holds a blank.");
+    }
+    throw po::error(detail::showingNul("'" + argument + "' is not an option; the argument before it is the value of " +
+                                       option + "."));
+}
+
 /// The values given for each option that holds a field, in the numbering of the name index.
-std::vector<boost::any> readArguments(const detail::NameIndex& names, const std::vector<std::string>& arguments) {
+std::vector<boost::any> readArguments(const OptionsDescription& root, const detail::NameIndex& names,
+                                      const std::vector<std::string>& arguments) {
     std::vector<boost::any> stores(names.fields().size());
+    const OptionDescription_base* before = nullptr;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument.size() < 2 || argument.front() != '-') {
-            throw po::error(
-                detail::showingNul("'" + argument + "' is not an option and follows no option that takes a value."));
-        }
+        if (argument.size() < 2 || argument.front() != '-')
+            refuseStray(argument, before, before != nullptr && before->takesValue());
         const OptionDescription_base* option = names.find(std::string_view(argument).substr(1));
-        if (option == nullptr) throw UnknownOption(argument);
+        if (option == nullptr) refuseUnknown(root, names, argument);
         std::string_view token;
         if (option->takesValue()) {
             // The next argument is the value, whatever it looks like, unless it names an option.
@@ -41,6 +181,7 @@ std::vector<boost::any> readArguments(const detail::NameIndex& names, const std:
         } catch (const RepeatedOccurrence&) {
             throw RepeatedOption(option->name());
         }
+        before = option;
     }
     return stores;
 }
@@ -57,12 +198,6 @@ po::variables_map variablesOf(const detail::NameIndex& names, std::vector<boost:
         }
     }
     return vm;
-}
-
-template <class Visit>
-void forEachGroup(const OptionsDescription& description, const Visit& visit) {
-    visit(description);
-    for (const OptionsDescription* sub : description.subs()) forEachGroup(*sub, visit);
 }
 
 void applyTransformations(const OptionsDescription& root, po::variables_map& vm) {
@@ -87,7 +222,7 @@ void applyTransformations(const OptionsDescription& root, po::variables_map& vm)
 
 void parseCommandLine(OptionsDescription& description, const std::vector<std::string>& arguments) {
     const detail::NameIndex& names = description.names();
-    std::vector<boost::any> stores = readArguments(names, arguments);
+    std::vector<boost::any> stores = readArguments(description, names, arguments);
     po::variables_map vm = variablesOf(names, stores);
     applyTransformations(description, vm);
 

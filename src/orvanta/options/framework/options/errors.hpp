@@ -19,7 +19,10 @@ namespace orvanta::options {
 /// An argument that starts with a dash and names no option of the tree.
 class ORVANTA_OPTIONS_EXPORT UnknownOption : public boost::program_options::unknown_option {
 public:
+    /// "Unknown option -name.", the argument shown up to its first "=".
     explicit UnknownOption(const std::string& argument);
+    /// A message that says what the argument should have been; it is shown as given, NUL bytes as "\0".
+    UnknownOption(const std::string& argument, const std::string& message);
     const char* what() const noexcept override { return message_.c_str(); }
 
 private:
