@@ -84,26 +84,30 @@ bool readTruthValue(std::string_view text) {
     throw TextRefused(std::string(text));
 }
 
-unsigned int readUnsigned(std::string_view text) {
-    unsigned int value = 0;
-    const auto* end = text.data() + text.size();
-    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text.front()))) throw TextRefused(std::string(text));
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
+namespace {
+
+/// A whole number in decimal, in range, after an optional "+" (or "-" for a signed type) and nothing else.
+template <class N>
+N readWholeNumber(std::string_view text) {
+    const char sign = text.empty() ? '\0' : text.front();
+    const bool hasSign = sign == '+' || (std::is_signed_v<N> && sign == '-');
+    const std::string_view digits = hasSign ? text.substr(1) : text;
+    const std::string_view number = sign == '+' ? digits : text;  // from_chars reads a "-" but no "+"
+    if (digits.empty() || !std::isdigit(static_cast<unsigned char>(digits.front()))) {
+        throw TextRefused(std::string(text));
+    }
+    N value = 0;
+    const auto* end = number.data() + number.size();
+    const auto [stop, error] = std::from_chars(number.data(), end, value);
     if (error != std::errc() || stop != end) throw TextRefused(std::string(text));
     return value;
 }
 
-int readInt(std::string_view text) {
-    int value = 0;
-    const auto* end = text.data() + text.size();
-    const std::string_view digits = !text.empty() && text.front() == '-' ? text.substr(1) : text;
-    if (digits.empty() || !std::isdigit(static_cast<unsigned char>(digits.front()))) {
-        throw TextRefused(std::string(text));
-    }
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end) throw TextRefused(std::string(text));
-    return value;
-}
+}  // namespace
+
+unsigned int readUnsigned(std::string_view text) { return readWholeNumber<unsigned int>(text); }
+
+int readInt(std::string_view text) { return readWholeNumber<int>(text); }
 
 void writeInt(std::ostream& out, long long value) {
     // Written by hand rather than through the stream, whose locale may group digits.
