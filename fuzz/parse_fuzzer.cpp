@@ -7,7 +7,8 @@
 //   gives the same canonical line and the same field values;
 // - a refused line throws one of the documented errors, whose message names what the syntax says it must:
 //   the unknown argument up to its first "=", the stray argument, "-name" of an option without a value,
-//   "-name" and the value (and the accepted-values sentence) of a refused value, "-name" of a repeated one;
+//   "-name" and the value of a refused value, then its accepted-values sentence or the reason for the
+//   refusal, "-name" of a repeated one;
 // - a mistake in the arguments leaves every field as it was, and an accepted line keeps nothing of the
 //   previous one;
 // - the value of a secret option appears in no message and no warning.
@@ -201,6 +202,17 @@ bool showsOption(std::string_view message, const std::string& name) {
     return false;
 }
 
+/// A refused value's message: "-name does not accept 'value'", then "." and the accepted-values sentence
+/// (if any), or ": " and the reason for the refusal, one clause, and ".".
+bool refusalShown(std::string_view message, const std::string& name, const std::string& value,
+                  const boost::optional<std::string>& accepted) {
+    const std::string head = "-" + shown(name) + " does not accept '" + shown(value) + "'";
+    if (message.substr(0, head.size()) != head) return false;
+    const std::string_view rest = message.substr(head.size());
+    if (rest == (accepted ? ". " + *accepted : std::string("."))) return true;
+    return rest.size() > 3 && rest.substr(0, 2) == ": " && rest[2] != ' ' && rest.back() == '.';
+}
+
 /// Texts that a message never shows unless the user typed them.
 void checkNoInternals(const std::string& message, const Arguments& arguments) {
     for (const char* internal : {"%custom", "orvanta::", "boost::", "std::", "%canonical_option%", "%value%"}) {
@@ -260,10 +272,9 @@ Result parseAndCheck(GeneratedOptions_Variable& values, GeneratedOptions_Descrip
             if (!showsOption(message, option.name()) && !showsOption(message, option.factory().name())) continue;
             if (!withValue) return true;
             if (occurrence.valueAt == arguments.size()) continue;
-            if (message.find(shown(arguments[occurrence.valueAt])) == std::string::npos) continue;
-            const auto accepted = option.factory().additionalSyntaxErrorMessage();
-            if (accepted && message.find(*accepted) == std::string::npos) continue;
-            return true;
+            if (refusalShown(message, option.name(), arguments[occurrence.valueAt],
+                             option.factory().additionalSyntaxErrorMessage()))
+                return true;
         }
         return false;
     };

@@ -237,13 +237,13 @@ TEST(ValueTextCustomTarget, IsSeventeenFieldsJoinedByCommas) {
         {"0,-1,+2,0,0,0,0,0,0,0,0,0,-2147483648,,x y,,z",
          CustomTargetTuple(false, -1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, INT_MIN, "", "x y", "", "z"),
          "false,-1,2,0,0,0,0,0,0,0,0,0,-2147483648,,x y,,z"},
-        {"1,1,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d,ignored,too",
-         CustomTargetTuple(true, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, "a", "b", "c", "d"),
-         "true,1,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d"},
     });
     expectRefuses<CustomTargetTuple>({
         "",
         "true,1,2,3,4,5,6,7,8,9,10,11,12,a,b,c",
+        "true,1,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d,",
+        "true,1,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d,e",
+        "1,1,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d,ignored,too",
         "TRUE,1,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d",
         "true,x,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d",
         "true,,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d",

@@ -35,9 +35,9 @@ std::vector<boost::any> readArguments(const detail::NameIndex& names, const std:
         }
         try {
             option->read(stores[names.slotOf(*option)], token, &names);
-        } catch (const TextRefused&) {
+        } catch (const TextRefused& refused) {
             detail::throwRefusedValue(option->name(), std::string(token),
-                                      option->factory().additionalSyntaxErrorMessage());
+                                      option->factory().additionalSyntaxErrorMessage(), refused.reason);
         } catch (const RepeatedOccurrence&) {
             throw RepeatedOption(option->name());
         }

@@ -108,7 +108,7 @@ struct OptionTraits<std::vector<X>> {
         if (oneItemPerOccurrence || !ValueText<X>::splitInLists) {
             items.push_back(ValueText<X>::read(token));
         } else {
-            if (token.empty()) throw TextRefused(std::string(token));
+            if (token.empty()) throw detail::emptyItemRefused(token);
             for (const auto& item : detail::splitList(token)) items.push_back(ValueText<X>::read(item));
         }
     }
