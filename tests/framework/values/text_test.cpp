@@ -313,7 +313,10 @@ public:
     OptionFactory<boost::optional<CustomTargetTuple>> target{*this, "custom_target"};
     OptionFactory<boost::optional<Selection>> selection{*this, "selection"};
     OptionFactory<std::vector<type::FunctionName>> functions{*this, "functions"};
+    OptionFactory<std::vector<type::File>> files{*this, "files"};
+    OptionFactory<std::vector<type::Directory>> dirs{*this, "dirs"};
     OptionFactory<type::SharingVariable<type::MacroDefine>> defines{*this, "D"};
+    OptionFactory<type::SharingVariable<type::MacroUndefine>> undefines{*this, "U"};
 };
 
 TEST(ValueTextEntries, ARefusedTextRaisesInvalidValueNamingTheOption) {
@@ -354,6 +357,31 @@ TEST(ValueTextEntries, AnAcceptedTextIsAValueOfTheEntrysType) {
     const auto defines = boost::any_cast<type::SharingVariable<type::MacroDefine>>(entries.defines.string2value("N=1"));
     ASSERT_EQ(defines.entries.size(), 1U);
     EXPECT_TRUE(defines.entries[0].second == macro("N", boost::none, std::string("1")));
+}
+
+TEST(ValueTextEntries, APathListTakesATextAsOnePathCommasIncluded) {
+    const ValueTextEntries entries;
+    EXPECT_EQ(boost::any_cast<std::vector<type::File>>(entries.files.string2value("a,b")),
+              std::vector<type::File>{type::File("a,b")});
+    EXPECT_EQ(boost::any_cast<std::vector<type::Directory>>(entries.dirs.string2value(" x , y")),
+              std::vector<type::Directory>{type::Directory(" x , y")});
+    EXPECT_THROW(entries.files.string2value(""), boost::program_options::invalid_option_value);
+}
+
+TEST(ValueTextEntries, EveryMacroConvertedTakesTheNextNumberOfTheSharedCounter) {
+    const ValueTextEntries entries;
+    using Undefines = type::SharingVariable<type::MacroUndefine>;
+    using Defines = type::SharingVariable<type::MacroDefine>;
+    const auto undefine = boost::any_cast<Undefines>(entries.undefines.string2value("U"));
+    const auto define = boost::any_cast<Defines>(entries.defines.string2value("D"));
+    const auto again = boost::any_cast<Defines>(entries.defines.string2value("D"));
+    ASSERT_EQ(undefine.entries.size(), 1U);
+    EXPECT_LT(undefine.entries[0].first, define.entries.at(0).first);
+    EXPECT_LT(define.entries[0].first, again.entries.at(0).first);
+    // A refused text takes no number.
+    EXPECT_THROW(entries.defines.string2value("1N"), boost::program_options::invalid_option_value);
+    EXPECT_EQ(boost::any_cast<Undefines>(entries.undefines.string2value("V")).entries.at(0).first,
+              again.entries[0].first + 1);
 }
 
 }  // namespace
