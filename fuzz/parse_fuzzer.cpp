@@ -7,7 +7,8 @@
 //   gives the same canonical line and the same field values;
 // - a refused line throws one of the documented errors, whose message names what the syntax says it must:
 //   the unknown argument up to its first "=", the stray argument, "-name" of an option without a value,
-//   "-name" and the value (and the accepted-values sentence) of a refused value, "-name" of a repeated one;
+//   "-name" and the value of a refused value, then its accepted-values sentence or the reason for the
+//   refusal, "-name" of a repeated one;
 // - the message says what to change: an option written "-name=value" or "--name" shows "-name" and its
 //   value, or says it takes none; a suggestion is a name that help shows or a synonym of one, close to the
 //   typed one; "-DNAME" shows the macro after "-D "; a stray argument names the option before it;
@@ -319,6 +320,17 @@ void checkStrayHint(const Scan& expected, const std::string& message, const Argu
         broken("a stray argument says what the option before it took", message);
 }
 
+/// A refused value's message: "-name does not accept 'value'", then "." and the accepted-values sentence
+/// (if any), or ": " and the reason for the refusal, one clause, and ".".
+bool refusalShown(std::string_view message, const std::string& name, const std::string& value,
+                  const boost::optional<std::string>& accepted) {
+    const std::string head = "-" + shown(name) + " does not accept '" + shown(value) + "'";
+    if (message.substr(0, head.size()) != head) return false;
+    const std::string_view rest = message.substr(head.size());
+    if (rest == (accepted ? ". " + *accepted : std::string("."))) return true;
+    return rest.size() > 3 && rest.substr(0, 2) == ": " && rest[2] != ' ' && rest.back() == '.';
+}
+
 /// Texts that a message never shows unless the user typed them.
 void checkNoInternals(const std::string& message, const Arguments& arguments) {
     for (const char* internal : {"%custom", "orvanta::", "boost::", "std::", "%canonical_option%", "%value%"}) {
@@ -379,10 +391,9 @@ Result parseAndCheck(GeneratedOptions_Variable& values, GeneratedOptions_Descrip
             if (!showsOption(message, option.name()) && !showsOption(message, option.factory().name())) continue;
             if (!withValue) return true;
             if (occurrence.valueAt == arguments.size()) continue;
-            if (message.find(shown(arguments[occurrence.valueAt])) == std::string::npos) continue;
-            const auto accepted = option.factory().additionalSyntaxErrorMessage();
-            if (accepted && message.find(*accepted) == std::string::npos) continue;
-            return true;
+            if (refusalShown(message, option.name(), arguments[occurrence.valueAt],
+                             option.factory().additionalSyntaxErrorMessage()))
+                return true;
         }
         return false;
     };

@@ -65,7 +65,7 @@ TEST_F(HostileInputTest, AHugeMistakeIsShownOnceInItsMessage) {
     const std::string refused = errorOf<po::invalid_option_value>({"-colour", huge});
     EXPECT_EQ(refused, "-colour does not accept '" + huge + "'. Accepted values: red, green, Blue.");
     EXPECT_EQ(errorOf<po::invalid_option_value>({"-items", huge + ",," + huge}),
-              "-items does not accept '" + huge + ",," + huge + "'.");
+              "-items does not accept '" + huge + ",," + huge + "': an item is empty.");
     EXPECT_EQ(errorOf<po::unknown_option>({"-" + huge + "=" + huge}), "Unknown option -" + huge + ".");
     EXPECT_EQ(errorOf<po::error>({huge}), "'" + huge + "' is not an option and follows no option that takes a value.");
     EXPECT_EQ(errorOf<po::unknown_option>({"-name=" + huge}),
@@ -138,10 +138,18 @@ TEST_F(HostileInputTest, DeepBracketsAreMatchedOrOrdinary) {
     EXPECT_EQ(values.items.size(), hundredThousand + 1);
 
     // A macro's parameter list is one bracket deep: deeper brackets are refused, its text is kept as typed.
-    for (const std::string& macro : {"F" + open + close, "F" + open, "F(" + open + ")", "F(a" + close}) {
-        EXPECT_EQ(errorOf<po::invalid_option_value>({"-D", macro}), "-D does not accept '" + macro + "'.");
+    const std::vector<std::pair<std::string, std::string>> macros{
+        {"F" + open + close, "the macro parameter '" + open.substr(1) + close.substr(1) + "' is not a C identifier"},
+        {"F" + open, "the macro parameters are not closed by ')'"},
+        {"F(" + open + ")", "the macro parameter '" + open + "' is not a C identifier"},
+        {"F(a" + close, "the macro parameter 'a" + close.substr(1) + "' is not a C identifier"},
+    };
+    for (const auto& [macro, reason] : macros) {
+        EXPECT_EQ(errorOf<po::invalid_option_value>({"-D", macro}),
+                  "-D does not accept '" + macro + "': " + reason + ".");
     }
-    EXPECT_EQ(errorOf<po::invalid_option_value>({"-U", open}), "-U does not accept '" + open + "'.");
+    EXPECT_EQ(errorOf<po::invalid_option_value>({"-U", open}),
+              "-U does not accept '" + open + "': the macro name '" + open + "' is not a C identifier.");
     std::string parameters;
     for (std::size_t i = 0; i < hundredThousand; ++i) parameters += (i == 0 ? "p" : ",p") + std::to_string(i);
     parseCommandLine(description, {"-D", "F(" + parameters + ")=" + open, "-D", "G(" + parameters + ",...)"});
@@ -164,7 +172,9 @@ TEST_F(HostileInputTest, BytesThatAreNotUtf8AreOrdinaryCharacters) {
 
         EXPECT_EQ(errorOf<po::invalid_option_value>({"-colour", bytes}),
                   "-colour does not accept '" + bytes + "'. Accepted values: red, green, Blue.");
-        EXPECT_EQ(errorOf<po::invalid_option_value>({"-D", bytes}), "-D does not accept '" + bytes + "'.");
+        const std::string name = bytes.substr(0, bytes.find('('));  // "\xc3(" is the name "\xc3" and a "("
+        EXPECT_EQ(errorOf<po::invalid_option_value>({"-D", bytes}),
+                  "-D does not accept '" + bytes + "': the macro name '" + name + "' is not a C identifier.");
         EXPECT_EQ(errorOf<po::unknown_option>({"-" + bytes}), "Unknown option -" + bytes + ".");
     }
 }
@@ -211,7 +221,8 @@ TEST_F(HostileInputTest, NulBytesAreKeptInValuesAndShownInMessages) {
     // A message is a C string: the NUL shows as \0, and the rest of the message follows it.
     EXPECT_EQ(errorOf<po::invalid_option_value>({"-colour", std::string("red\0", 4)}),
               "-colour does not accept 'red\\0'. Accepted values: red, green, Blue.");
-    EXPECT_EQ(errorOf<po::invalid_option_value>({"-D", nul}), "-D does not accept 'a\\0b'.");
+    EXPECT_EQ(errorOf<po::invalid_option_value>({"-D", nul}),
+              "-D does not accept 'a\\0b': the macro name 'a\\0b' is not a C identifier.");
     EXPECT_EQ(errorOf<po::unknown_option>({std::string("-name\0x", 7)}), "Unknown option -name\\0x.");
     EXPECT_EQ(errorOf<po::error>({nul}), "'a\\0b' is not an option and follows no option that takes a value.");
     EXPECT_EQ(errorOf<po::unknown_option>({"-name=" + nul}),

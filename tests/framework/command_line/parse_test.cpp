@@ -173,17 +173,48 @@ TEST_F(ParseTest, RefusedValuesNameTheOptionTheValueAndTheAcceptedValues) {
         {{"-colour", " red"}, "-colour does not accept ' red'. Accepted values: red, green, Blue."},
         {{"-selection", "custom"},
          "-selection does not accept 'custom'. Accepted values: red, green, Blue, custom=..."},
-        {{"-file", ""}, "-file does not accept ''."},
         {{"-prog", "two words"},
          "-prog does not accept 'two words'. A program is a non-empty name without white space."},
-        {{"-items", "a,,b"}, "-items does not accept 'a,,b'."},
         {{"-items", "a,-flag"}, "-items does not accept 'a,-flag'."},
         {{"-items", "a", "-items", "b,-flag"}, "-items does not accept 'b,-flag'."},
-        {{"-D", "1X"}, "-D does not accept '1X'."},
-        {{"-U", "F(x)"}, "-U does not accept 'F(x)'."},
     };
     for (const auto& [arguments, message] : cases) {
         EXPECT_EQ(errorOf<po::invalid_option_value>(arguments), message);
+    }
+}
+
+TEST_F(ParseTest, ARefusedValueSaysWhyWhereTheAcceptedValuesDoNot) {
+    struct Case {
+        Arguments arguments;
+        std::string reason;  // shown after the value, in place of the accepted values
+    };
+    const std::vector<Case> cases{
+        {{"-items", "a,,b"}, "an item is empty"},
+        {{"-functions", "f, ,g"}, "an item is empty"},
+        {{"-items", "a,"}, "an item is empty"},
+        {{"-items", " "}, "an item is empty"},
+        {{"-items", ""}, "an item is empty"},
+        {{"-selection", "custom=a,,b"}, "an item is empty"},
+        {{"-selection", "custom=\t"}, "an item is empty"},
+        {{"-file", ""}, "a path must not be empty"},
+        {{"-dirs", ""}, "a path must not be empty"},
+        {{"-D", "A B=1"}, "the macro name 'A B' is not a C identifier"},
+        {{"-D", "1X"}, "the macro name '1X' is not a C identifier"},
+        {{"-D", "=1"}, "the macro name is empty"},
+        {{"-D", ""}, "the macro name is empty"},
+        {{"-D", "F(1)=x"}, "the macro parameter '1' is not a C identifier"},
+        {{"-D", "F(a, b c)"}, "the macro parameter 'b c' is not a C identifier"},
+        {{"-D", "F(a,)"}, "a macro parameter is empty"},
+        {{"-D", "F(...,a)"}, "only the last macro parameter may be '...'"},
+        {{"-D", "F(a=1"}, "the macro parameters are not closed by ')'"},
+        {{"-D", "F(a)b=1"}, "only '=' and a text may follow the macro parameters"},
+        {{"-U", "1A"}, "the macro name '1A' is not a C identifier"},
+        {{"-U", "F(x)"}, "the macro name 'F(x)' is not a C identifier"},
+        {{"-U", ""}, "the macro name is empty"},
+    };
+    for (const auto& [arguments, reason] : cases) {
+        EXPECT_EQ(errorOf<po::invalid_option_value>(arguments),
+                  arguments.front() + " does not accept '" + arguments.back() + "': " + reason + ".");
     }
 }
 

@@ -57,16 +57,22 @@ TEST(ValueTextNumbers, ReadDecimalInRange) {
         {"0", 0U, "0"},
         {"4294967295", UINT_MAX, "4294967295"},
         {"007", 7U, "7"},
+        {"+5", 5U, "5"},
+        {"+0", 0U, "0"},
+        {"+4294967295", UINT_MAX, "4294967295"},
     });
-    expectRefuses<unsigned int>(
-        {"-1", "-0", "+5", "4294967296", "", "+", " 1", "1 ", "1.5", "0x10", "1e3", "a", "+-1"});
+    expectRefuses<unsigned int>({"-1", "-0", "4294967296", "+4294967296", "", "+", "-", " 1", "1 ", "+ 1", " +1", "1.5",
+                                 "0x10", "1e3", "a", "+-1", "-+1", "++1"});
     expectReads<int>({
         {"-2147483648", INT_MIN, "-2147483648"},
         {"2147483647", INT_MAX, "2147483647"},
         {"-1", -1, "-1"},
         {"-007", -7, "-7"},
+        {"+5", 5, "5"},
+        {"+2147483647", INT_MAX, "2147483647"},
     });
-    expectRefuses<int>({"+5", "2147483648", "-2147483649", "-", "+", "", " 1", "1 ", "--1", "+-1", "-+1", "1.0", "x"});
+    expectRefuses<int>({"2147483648", "+2147483648", "-2147483649", "-", "+", "", " 1", "1 ", "+ 1", "--1", "++1",
+                        "+-1", "-+1", "1.0", "x"});
 }
 
 TEST(ValueTextCharacters, ReadExactlyOneCharacter) {
@@ -231,13 +237,13 @@ TEST(ValueTextCustomTarget, IsSeventeenFieldsJoinedByCommas) {
         {"0,-1,+2,0,0,0,0,0,0,0,0,0,-2147483648,,x y,,z",
          CustomTargetTuple(false, -1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, INT_MIN, "", "x y", "", "z"),
          "false,-1,2,0,0,0,0,0,0,0,0,0,-2147483648,,x y,,z"},
-        {"1,1,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d,ignored,too",
-         CustomTargetTuple(true, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, "a", "b", "c", "d"),
-         "true,1,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d"},
     });
     expectRefuses<CustomTargetTuple>({
         "",
         "true,1,2,3,4,5,6,7,8,9,10,11,12,a,b,c",
+        "true,1,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d,",
+        "true,1,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d,e",
+        "1,1,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d,ignored,too",
         "TRUE,1,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d",
         "true,x,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d",
         "true,,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d",
@@ -307,7 +313,10 @@ public:
     OptionFactory<boost::optional<CustomTargetTuple>> target{*this, "custom_target"};
     OptionFactory<boost::optional<Selection>> selection{*this, "selection"};
     OptionFactory<std::vector<type::FunctionName>> functions{*this, "functions"};
+    OptionFactory<std::vector<type::File>> files{*this, "files"};
+    OptionFactory<std::vector<type::Directory>> dirs{*this, "dirs"};
     OptionFactory<type::SharingVariable<type::MacroDefine>> defines{*this, "D"};
+    OptionFactory<type::SharingVariable<type::MacroUndefine>> undefines{*this, "U"};
 };
 
 TEST(ValueTextEntries, ARefusedTextRaisesInvalidValueNamingTheOption) {
@@ -348,6 +357,31 @@ TEST(ValueTextEntries, AnAcceptedTextIsAValueOfTheEntrysType) {
     const auto defines = boost::any_cast<type::SharingVariable<type::MacroDefine>>(entries.defines.string2value("N=1"));
     ASSERT_EQ(defines.values.size(), 1U);
     EXPECT_TRUE(defines.values[0].second == macro("N", boost::none, std::string("1")));
+}
+
+TEST(ValueTextEntries, APathListTakesATextAsOnePathCommasIncluded) {
+    const ValueTextEntries entries;
+    EXPECT_EQ(boost::any_cast<std::vector<type::File>>(entries.files.string2value("a,b")),
+              std::vector<type::File>{type::File("a,b")});
+    EXPECT_EQ(boost::any_cast<std::vector<type::Directory>>(entries.dirs.string2value(" x , y")),
+              std::vector<type::Directory>{type::Directory(" x , y")});
+    EXPECT_THROW(entries.files.string2value(""), boost::program_options::invalid_option_value);
+}
+
+TEST(ValueTextEntries, EveryMacroConvertedTakesTheNextNumberOfTheSharedCounter) {
+    const ValueTextEntries entries;
+    using Undefines = type::SharingVariable<type::MacroUndefine>;
+    using Defines = type::SharingVariable<type::MacroDefine>;
+    const auto undefine = boost::any_cast<Undefines>(entries.undefines.string2value("U"));
+    const auto define = boost::any_cast<Defines>(entries.defines.string2value("D"));
+    const auto again = boost::any_cast<Defines>(entries.defines.string2value("D"));
+    ASSERT_EQ(undefine.values.size(), 1U);
+    EXPECT_LT(undefine.values[0].first, define.values.at(0).first);
+    EXPECT_LT(define.values[0].first, again.values.at(0).first);
+    // A refused text takes no number.
+    EXPECT_THROW(entries.defines.string2value("1N"), boost::program_options::invalid_option_value);
+    EXPECT_EQ(boost::any_cast<Undefines>(entries.undefines.string2value("V")).values.at(0).first,
+              again.values[0].first + 1);
 }
 
 }  // namespace

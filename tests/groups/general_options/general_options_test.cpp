@@ -110,8 +110,12 @@ TEST_F(GeneralOptionsTest, MaxProcessesIsAnUngroupedDecimalWithoutSign) {
     parseCommandLine(description, {"-max-processes", "12345"});
     EXPECT_EQ(general.max_processes, 12345U);
     EXPECT_TRUE(holdsEntries(canonicalArguments(description), {"-max-processes", "12345"}));
+    parseCommandLine(description, {"-max-processes", "+3"});
+    EXPECT_EQ(general.max_processes, 3U);
+    EXPECT_TRUE(holdsEntries(canonicalArguments(description), {"-max-processes", "3"}));
+    parseCommandLine(description, {"-max-processes", "12345"});
 
-    for (const char* refused : {"-1", "12,345", "4x", "", " 4", "4294967296"}) {
+    for (const char* refused : {"-1", "-0", "+", "+-1", "12,345", "4x", "", " 4", "4294967296"}) {
         try {
             parseCommandLine(description, {"-max-processes", refused});
             ADD_FAILURE() << refused;

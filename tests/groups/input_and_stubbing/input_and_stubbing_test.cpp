@@ -126,7 +126,6 @@ TEST_F(InputAndStubbingTest, ResultSelectionsTakeAWordOrCustomPaths) {
         {"-generate-results-for", "Custom=a.h"},
         {"-generate-results-for", "a.h"},
         {"-do-not-generate-results-for", "source-headers"},
-        {"-do-not-generate-results-for", "custom=a.h,,b.h"},
     };
     for (const auto& [name, text] : refused) {
         try {
@@ -141,6 +140,8 @@ TEST_F(InputAndStubbingTest, ResultSelectionsTakeAWordOrCustomPaths) {
             EXPECT_NE(message.find(accepted), std::string::npos) << message;
         }
     }
+    EXPECT_EQ(parseError(description, {"-do-not-generate-results-for", "custom=a.h,,b.h"}),
+              "-do-not-generate-results-for does not accept 'custom=a.h,,b.h': an item is empty.");
 }
 
 TEST_F(InputAndStubbingTest, FunctionListsSplitAtTopLevelCommasAndAccumulate) {
@@ -151,6 +152,17 @@ TEST_F(InputAndStubbingTest, FunctionListsSplitAtTopLevelCommasAndAccumulate) {
     for (const char* refused : {"a,,b", "a,-lang", ""}) {
         EXPECT_THROW(parseCommandLine(description, {"-functions-to-stub", refused}), po::invalid_option_value)
             << refused;
+    }
+}
+
+TEST_F(InputAndStubbingTest, ARefusedValueSaysWhyOnce) {
+    const std::pair<Args, const char*> cases[] = {
+        {{"-functions-to-stub", "f,,g"}, "-functions-to-stub does not accept 'f,,g': an item is empty."},
+        {{"-data-range-specifications", ""},
+         "-data-range-specifications does not accept ''. A file path must not be empty."},
+    };
+    for (const auto& [arguments, message] : cases) {
+        EXPECT_EQ(parseError(description, arguments), message);
     }
 }
 

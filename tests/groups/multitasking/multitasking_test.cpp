@@ -104,7 +104,7 @@ TEST_F(MultitaskingTest, OsekValueIsTheWordAutoOrCustomFiles) {
     }
     EXPECT_EQ(canonicalArguments(group), (Arguments{"-osek-multitasking", "custom=auto"}));
 
-    for (const char* refused : {"a.oil", " auto", "auto ", "manual", "custom=a,,b"}) {
+    for (const char* refused : {"a.oil", " auto", "auto ", "manual"}) {
         try {
             parseCommandLine(description, {"-osek-multitasking", refused});
             ADD_FAILURE() << refused;
@@ -113,6 +113,8 @@ TEST_F(MultitaskingTest, OsekValueIsTheWordAutoOrCustomFiles) {
                 << error.what();
         }
     }
+    EXPECT_EQ(parseError(description, {"-osek-multitasking", "custom=a,,b"}),
+              "-osek-multitasking does not accept 'custom=a,,b': an item is empty.");
 }
 
 TEST_F(MultitaskingTest, ListsSplitAtCommasButAutosarFilesDoNot) {

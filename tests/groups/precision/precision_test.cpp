@@ -77,11 +77,14 @@ TEST_F(PrecisionTest, NumbersAndTexts) {
                                "m2:O3", "-path-sensitivity-delta", "-3", "-array-expansion-size", "0"}));
     parseCommandLine(description, line);
     EXPECT_EQ(canonicalArguments(group), line);
+    parseCommandLine(description, {"-path-sensitivity-delta", "+5"});
+    EXPECT_EQ(precision.path_sensitivity_delta, boost::optional<int>(5));
+    EXPECT_EQ(canonicalArguments(group), (Arguments{"-path-sensitivity-delta", "5"}));
 
     for (const auto& refused :
          {Arguments{"-path-sensitivity-delta", "1.5"}, Arguments{"-path-sensitivity-delta", "2147483648"},
-          Arguments{"-path-sensitivity-delta", ""}, Arguments{"-array-expansion-size", "-1"},
-          Arguments{"-variable-expansion-depth", "x"}}) {
+          Arguments{"-path-sensitivity-delta", ""}, Arguments{"-path-sensitivity-delta", "+"},
+          Arguments{"-array-expansion-size", "-1"}, Arguments{"-variable-expansion-depth", "x"}}) {
         EXPECT_THROW(parseCommandLine(description, refused), po::invalid_option_value) << refused[1];
     }
     EXPECT_THROW(parseCommandLine(description, {"-to", "-timeout"}), po::invalid_command_line_syntax);

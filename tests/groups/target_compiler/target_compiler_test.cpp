@@ -227,7 +227,6 @@ TEST_F(TargetCompilerTest, CustomTargetReadsSeventeenFields) {
         {"1,+5,007,-0,0,0,0,0,0,0,0,0,0,w,x,y,z", "true,5,7,0,0,0,0,0,0,0,0,0,0,w,x,y,z"},
         {"false,-2147483648,2147483647,0,0,0,0,0,0,0,0,0,0,,,,",
          "false,-2147483648,2147483647,0,0,0,0,0,0,0,0,0,0,,,,"},
-        {"0,1,2,3,4,5,6,7,8,9,10,11,12,a b,c,d,e,ignored", "false,1,2,3,4,5,6,7,8,9,10,11,12,a b,c,d,e"},
     };
     for (const auto& [text, written] : cases) {
         EXPECT_EQ(parseError(description, {"-custom-target", text}), "") << text;
@@ -239,26 +238,32 @@ TEST_F(TargetCompilerTest, CustomTargetReadsSeventeenFields) {
               CustomTargetTuple(true, -1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, "a", "b", "c", "d"));
 }
 
-TEST_F(TargetCompilerTest, CustomTargetRefusesTheWholeText) {
+TEST_F(TargetCompilerTest, CustomTargetRefusesTheWholeTextAndSaysWhy) {
     const std::string twelve = ",1,2,3,4,5,6,7,8,9,10,11,12";
-    const std::vector<std::string> refused{
-        "true,1,2,3,4,5,6,7,8,9,10,11,12,a,b,c",  // sixteen fields
-        "TRUE" + twelve + ",a,b,c,d",
-        " true" + twelve + ",a,b,c,d",
-        "yes" + twelve + ",a,b,c,d",
-        "",
-        "true,2147483648,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d",
-        "true,-,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d",
-        "true,+,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d",
-        "true,+-5,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d",
-        "true,,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d",
-        "true, 5,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d",
-        "true,5x,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d",
+    const std::string form =
+        "a custom target is 17 fields joined by commas (a truth value, twelve integers and four texts); this has ";
+    const std::string truth = "field 1 must be true, false, 1 or 0";
+    const std::string integer = " must be an integer from -2147483648 to 2147483647";
+    const std::vector<std::pair<std::string, std::string>> refused{
+        {"true,1,2,3,4,5,6,7,8,9,10,11,12,a,b,c", form + "16"},
+        {"true" + twelve + ",a,b,c,d,", form + "18"},
+        {"0" + twelve + ",a b,c,d,e,ignored", form + "18"},
+        {"1,2", form + "2"},
+        {"", form + "0"},
+        {"TRUE" + twelve + ",a,b,c,d", truth},
+        {" true" + twelve + ",a,b,c,d", truth},
+        {"yes" + twelve + ",a,b,c,d", truth},
+        {"true,2147483648,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d", "field 2" + integer},
+        {"true,-,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d", "field 2" + integer},
+        {"true,+,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d", "field 2" + integer},
+        {"true,+-5,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d", "field 2" + integer},
+        {"true,,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d", "field 2" + integer},
+        {"true, 5,2,3,4,5,6,7,8,9,10,11,12,a,b,c,d", "field 2" + integer},
+        {"true,1,2,3,4,5,6,7,8,9,10,11,5x,a,b,c,d", "field 13" + integer},
     };
-    for (const auto& text : refused) {
-        const std::string error = parseError(description, {"-custom-target", text});
-        EXPECT_NE(error.find("-custom-target"), std::string::npos) << text << ": " << error;
-        EXPECT_NE(error.find("'" + text + "'"), std::string::npos) << text << ": " << error;
+    for (const auto& [text, reason] : refused) {
+        EXPECT_EQ(parseError(description, {"-custom-target", text}),
+                  "-custom-target does not accept '" + text + "': " + reason + ".");
     }
     EXPECT_FALSE(target.custom_target);
     std::ostringstream help;

@@ -88,7 +88,11 @@ TEST_F(TrovexAnalysisTest, SystemInputsFromRefusesOtherTexts) {
         } catch (const boost::program_options::invalid_option_value& error) {
             const std::string message = error.what();
             EXPECT_NE(message.find("-system-inputs-from"), std::string::npos) << message;
-            EXPECT_NE(message.find("Accepted values: all, uncalled, auto, custom=..."), std::string::npos) << message;
+            const bool emptyItem = std::string(text).find(',') != std::string::npos;
+            EXPECT_NE(
+                message.find(emptyItem ? "': an item is empty." : "Accepted values: all, uncalled, auto, custom=..."),
+                std::string::npos)
+                << message;
         }
         EXPECT_FALSE(trovex.checks_using_system_input_values) << text;
     }

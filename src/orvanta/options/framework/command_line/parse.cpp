@@ -175,9 +175,9 @@ std::vector<boost::any> readArguments(const OptionsDescription& root, const deta
         }
         try {
             option->read(stores[names.slotOf(*option)], token, &names);
-        } catch (const TextRefused&) {
+        } catch (const TextRefused& refused) {
             detail::throwRefusedValue(option->name(), std::string(token),
-                                      option->factory().additionalSyntaxErrorMessage());
+                                      option->factory().additionalSyntaxErrorMessage(), refused.reason);
         } catch (const RepeatedOccurrence&) {
             throw RepeatedOption(option->name());
         }

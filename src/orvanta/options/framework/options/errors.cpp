@@ -42,9 +42,14 @@ std::string showingNul(std::string message) {
 }
 
 void throwRefusedValue(const std::string& optionName, const std::string& value,
-                       const boost::optional<std::string>& accepted) {
-    std::string message = "-" + optionName + " does not accept '" + value + "'.";
-    if (accepted) message += " " + *accepted;
+                       const boost::optional<std::string>& accepted, const boost::optional<std::string>& reason) {
+    std::string message = "-" + optionName + " does not accept '" + value + "'";
+    if (reason) {
+        message += ": " + *reason + ".";
+    } else {
+        message += ".";
+        if (accepted) message += " " + *accepted;
+    }
     throw InvalidValue(optionName, value, message);
 }
 

@@ -67,9 +67,11 @@ namespace detail {
 /// rest of the message is not cut off.
 ORVANTA_OPTIONS_EXPORT std::string showingNul(std::string message);
 
-/// The refused-value error of the command line: "-name does not accept 'value'." and the sentence.
+/// The refused-value error of the command line: "-name does not accept 'value'." and the sentence of
+/// accepted values, or, when the refusal has a reason of its own, "-name does not accept 'value': reason."
 [[noreturn]] ORVANTA_OPTIONS_EXPORT void throwRefusedValue(const std::string& optionName, const std::string& value,
-                                                           const boost::optional<std::string>& accepted);
+                                                           const boost::optional<std::string>& accepted,
+                                                           const boost::optional<std::string>& reason = boost::none);
 }  // namespace detail
 
 }  // namespace orvanta::options

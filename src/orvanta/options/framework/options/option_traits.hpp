@@ -108,14 +108,15 @@ struct OptionTraits<std::vector<X>> {
         if (oneItemPerOccurrence || !ValueText<X>::splitInLists) {
             items.push_back(ValueText<X>::read(token));
         } else {
-            if (token.empty()) throw TextRefused(std::string(token));
+            if (token.empty()) throw detail::emptyItemRefused(token);
             for (const auto& item : detail::splitList(token)) items.push_back(ValueText<X>::read(item));
         }
     }
-    /// A rule's value text for a list of plain texts is one item; other lists split as on the command line.
+    /// A rule's value text for a list of plain texts is one item, and so is a path list's text, commas
+    /// included; other lists split as on the command line.
     static std::vector<X> fromText(std::string_view text) {
-        if constexpr (std::is_same_v<X, std::string>) {
-            return {std::string(text)};
+        if constexpr (std::is_same_v<X, std::string> || !ValueText<X>::splitInLists) {
+            return {ValueText<X>::read(text)};
         } else {
             return ValueText<std::vector<X>>::read(text);
         }
@@ -165,9 +166,11 @@ struct OptionTraits<type::SharingVariable<M>> {
         if (store.empty()) store = Element{};
         boost::any_cast<Element&>(store).values.emplace_back(type::nextMacroSequenceNumber(), std::move(macro));
     }
+    /// A macro converted from its text takes the next number too.
     static Element fromText(std::string_view text) {
+        M macro = ValueText<M>::read(text);
         Element list;
-        list.values.emplace_back(0, ValueText<M>::read(text));
+        list.values.emplace_back(type::nextMacroSequenceNumber(), std::move(macro));
         return list;
     }
     /// Macros are written by their group, merged across both lists in reading order.

@@ -84,26 +84,30 @@ bool readTruthValue(std::string_view text) {
     throw TextRefused(std::string(text));
 }
 
-unsigned int readUnsigned(std::string_view text) {
-    unsigned int value = 0;
-    const auto* end = text.data() + text.size();
-    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text.front()))) throw TextRefused(std::string(text));
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
+namespace {
+
+/// A whole number in decimal, in range, after an optional "+" (or "-" for a signed type) and nothing else.
+template <class N>
+N readWholeNumber(std::string_view text) {
+    const char sign = text.empty() ? '\0' : text.front();
+    const bool hasSign = sign == '+' || (std::is_signed_v<N> && sign == '-');
+    const std::string_view digits = hasSign ? text.substr(1) : text;
+    const std::string_view number = sign == '+' ? digits : text;  // from_chars reads a "-" but no "+"
+    if (digits.empty() || !std::isdigit(static_cast<unsigned char>(digits.front()))) {
+        throw TextRefused(std::string(text));
+    }
+    N value = 0;
+    const auto* end = number.data() + number.size();
+    const auto [stop, error] = std::from_chars(number.data(), end, value);
     if (error != std::errc() || stop != end) throw TextRefused(std::string(text));
     return value;
 }
 
-int readInt(std::string_view text) {
-    int value = 0;
-    const auto* end = text.data() + text.size();
-    const std::string_view digits = !text.empty() && text.front() == '-' ? text.substr(1) : text;
-    if (digits.empty() || !std::isdigit(static_cast<unsigned char>(digits.front()))) {
-        throw TextRefused(std::string(text));
-    }
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end) throw TextRefused(std::string(text));
-    return value;
-}
+}  // namespace
+
+unsigned int readUnsigned(std::string_view text) { return readWholeNumber<unsigned int>(text); }
+
+int readInt(std::string_view text) { return readWholeNumber<int>(text); }
 
 void writeInt(std::ostream& out, long long value) {
     // Written by hand rather than through the stream, whose locale may group digits.
@@ -112,10 +116,12 @@ void writeInt(std::ostream& out, long long value) {
     out.write(digits.data(), stop - digits.data());
 }
 
+TextRefused emptyItemRefused(std::string_view text) { return TextRefused(std::string(text), "an item is empty"); }
+
 std::vector<std::string> splitList(std::string_view text) {
     std::vector<std::string> items;
     if (trimmed(text).empty()) {
-        if (!text.empty()) throw TextRefused(std::string(text));
+        if (!text.empty()) throw emptyItemRefused(text);
         return items;
     }
     // Pair the brackets first: a comma is protected only by a bracket that has a partner. Each opening
@@ -150,7 +156,7 @@ std::vector<std::string> splitList(std::string_view text) {
         depth += depthChange[i];
         if (i == text.size() || (text[i] == ',' && depth == 0)) {
             const auto item = trimmed(text.substr(start, i - start));
-            if (item.empty()) throw TextRefused(std::string(text));
+            if (item.empty()) throw emptyItemRefused(text);
             items.emplace_back(item);
             start = i + 1;
         }
@@ -168,18 +174,36 @@ void writeQuotedPath(std::ostream& out, const boost::filesystem::path& path) {
 }
 
 boost::filesystem::path readPath(std::string_view text) {
-    if (text.empty()) throw TextRefused(std::string(text));
+    if (text.empty()) throw TextRefused(std::string(text), "a path must not be empty");
     return boost::filesystem::path(std::string(text));
 }
+
+namespace {
+
+/// Refuses `whole`, the text of a macro, whose name is not a C identifier.
+void checkMacroName(std::string_view whole, std::string_view name) {
+    if (name.empty()) throw TextRefused(std::string(whole), "the macro name is empty");
+    if (!isIdentifier(name)) {
+        throw TextRefused(std::string(whole), "the macro name '" + std::string(name) + "' is not a C identifier");
+    }
+}
+
+}  // namespace
 
 type::MacroDefine readMacroDefine(std::string_view text) {
     type::MacroDefine macro;
     const std::size_t equals = text.find('=');
-    std::string_view head = text.substr(0, equals);
+    const std::string_view head = text.substr(0, equals);
     if (equals != std::string_view::npos) macro.value = std::string(text.substr(equals + 1));
     const std::size_t open = head.find('(');
+    const std::string_view name = head.substr(0, open);
+    checkMacroName(text, name);
     if (open != std::string_view::npos) {
-        if (head.back() != ')') throw TextRefused(std::string(text));
+        if (head.back() != ')') {
+            throw TextRefused(std::string(text), head.find(')', open) == std::string_view::npos
+                                                     ? "the macro parameters are not closed by ')'"
+                                                     : "only '=' and a text may follow the macro parameters");
+        }
         std::string_view inside = head.substr(open + 1, head.size() - open - 2);
         std::vector<std::string> parameters;
         if (!trimmed(inside).empty()) {
@@ -191,14 +215,19 @@ type::MacroDefine readMacroDefine(std::string_view text) {
             }
         }
         for (std::size_t i = 0; i < parameters.size(); ++i) {
-            const bool variadic = parameters[i] == "..." && i + 1 == parameters.size();
-            if (!variadic && !isIdentifier(parameters[i])) throw TextRefused(std::string(text));
+            const std::string& parameter = parameters[i];
+            if (parameter == "...") {
+                if (i + 1 == parameters.size()) continue;
+                throw TextRefused(std::string(text), "only the last macro parameter may be '...'");
+            }
+            if (parameter.empty()) throw TextRefused(std::string(text), "a macro parameter is empty");
+            if (!isIdentifier(parameter)) {
+                throw TextRefused(std::string(text), "the macro parameter '" + parameter + "' is not a C identifier");
+            }
         }
         macro.parameters = std::move(parameters);
-        head = head.substr(0, open);
     }
-    if (!isIdentifier(head)) throw TextRefused(std::string(text));
-    macro.name = std::string(head);
+    macro.name = std::string(name);
     return macro;
 }
 
@@ -216,64 +245,58 @@ void writeMacroDefine(std::ostream& out, const type::MacroDefine& macro) {
 }
 
 type::MacroUndefine readMacroUndefine(std::string_view text) {
-    if (!isIdentifier(text)) throw TextRefused(std::string(text));
+    checkMacroName(text, text);
     return {std::string(text)};
 }
 
 namespace {
 
-struct FieldCursor {
-    std::string_view whole;
-    std::vector<std::string_view> fields;
-    std::size_t next = 0;
+constexpr std::size_t customTargetFields = 17;
 
-    std::string_view take() {
-        if (next == fields.size()) throw TextRefused(std::string(whole));
-        return fields[next++];
+/// Reads field `number` (from 1) of the custom target `whole`; a refused field refuses the whole text,
+/// saying which field it is and what it must be.
+template <class Read>
+auto readCustomTargetField(std::string_view whole, const std::vector<std::string_view>& fields, std::size_t number,
+                           const char* mustBe, Read read) {
+    try {
+        return read(fields[number - 1]);
+    } catch (const TextRefused&) {
+        throw TextRefused(std::string(whole), "field " + std::to_string(number) + " must be " + mustBe);
     }
-};
-
-/// A target's integer may carry a "+", which a plain integer option refuses.
-int readSignedField(std::string_view text) {
-    if (!text.empty() && text.front() == '+') {
-        const std::string_view digits = text.substr(1);
-        if (digits.empty() || !std::isdigit(static_cast<unsigned char>(digits.front()))) {
-            throw TextRefused(std::string(text));
-        }
-        return readInt(digits);
-    }
-    return readInt(text);
 }
 
 template <std::size_t... I>
-void readIntegers(FieldCursor& cursor, CustomTargetTuple& value, std::index_sequence<I...>) {
-    ((std::get<I + 1>(value) = readSignedField(cursor.take())), ...);
+void readIntegers(std::string_view whole, const std::vector<std::string_view>& fields, CustomTargetTuple& value,
+                  std::index_sequence<I...>) {
+    ((std::get<I + 1>(value) =
+          readCustomTargetField(whole, fields, I + 2, "an integer from -2147483648 to 2147483647", readInt)),
+     ...);
 }
 
 template <std::size_t... I>
-void readTexts(FieldCursor& cursor, CustomTargetTuple& value, std::index_sequence<I...>) {
-    ((std::get<I + 13>(value) = std::string(cursor.take())), ...);
+void readTexts(const std::vector<std::string_view>& fields, CustomTargetTuple& value, std::index_sequence<I...>) {
+    ((std::get<I + 13>(value) = std::string(fields[I + 13])), ...);
 }
 
 }  // namespace
 
 CustomTargetTuple readCustomTarget(std::string_view text) {
-    FieldCursor cursor{text, {}};
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
+    std::vector<std::string_view> fields;  // an empty text has none
+    for (std::size_t start = 0, i = 0; !text.empty() && i <= text.size(); ++i) {
         if (i != text.size() && text[i] != ',') continue;
-        cursor.fields.push_back(text.substr(start, i - start));
+        fields.push_back(text.substr(start, i - start));
         start = i + 1;
     }
-    CustomTargetTuple value;
-    try {
-        std::get<0>(value) = readTruthValue(cursor.take());
-        readIntegers(cursor, value, std::make_index_sequence<12>());
-        readTexts(cursor, value, std::make_index_sequence<4>());
-    } catch (const TextRefused&) {
-        throw TextRefused(std::string(text));  // a field is reported with the whole target
+    if (fields.size() != customTargetFields) {
+        throw TextRefused(std::string(text),
+                          "a custom target is " + std::to_string(customTargetFields) +
+                              " fields joined by commas (a truth value, twelve integers and four texts); this has " +
+                              std::to_string(fields.size()));
     }
-    // Fields after the seventeenth are ignored.
+    CustomTargetTuple value;
+    std::get<0>(value) = readCustomTargetField(text, fields, 1, "true, false, 1 or 0", readTruthValue);
+    readIntegers(text, fields, value, std::make_index_sequence<12>());
+    readTexts(fields, value, std::make_index_sequence<4>());
     return value;
 }
 

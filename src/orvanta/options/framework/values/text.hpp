@@ -23,11 +23,15 @@
 
 namespace orvanta::options {
 
-/// A text that is no value of the type it was read as. `text` is the refused part of the token.
+/// A text that is no value of the type it was read as. `text` is the refused part of the token; `reason`,
+/// when there is one, says why in a clause that the refusal's message shows in place of the type's
+/// accepted-values sentence.
 struct ORVANTA_OPTIONS_EXPORT TextRefused : std::exception {
     explicit TextRefused(std::string refused) : text(std::move(refused)) {}
+    TextRefused(std::string refused, std::string why) : text(std::move(refused)), reason(std::move(why)) {}
     const char* what() const noexcept override;
     std::string text;
+    boost::optional<std::string> reason;
 };
 
 template <class X>
@@ -39,6 +43,8 @@ ORVANTA_OPTIONS_EXPORT bool readTruthValue(std::string_view text);
 ORVANTA_OPTIONS_EXPORT unsigned int readUnsigned(std::string_view text);
 ORVANTA_OPTIONS_EXPORT int readInt(std::string_view text);
 ORVANTA_OPTIONS_EXPORT void writeInt(std::ostream& out, long long value);
+/// The refusal of a list text, `text`, that holds an empty item.
+ORVANTA_OPTIONS_EXPORT TextRefused emptyItemRefused(std::string_view text);
 /// Splits a list at every comma outside a matching `(...)` or `<...>`, dropping blanks around items.
 /// An empty text is the empty list; an empty item is refused.
 ORVANTA_OPTIONS_EXPORT std::vector<std::string> splitList(std::string_view text);
@@ -182,7 +188,12 @@ struct TextTag<type::detail::Pragma_tag> {
 template <class Tag>
 struct ValueText<type::Retype<boost::filesystem::path, Tag>> {
     using Value = type::Retype<boost::filesystem::path, Tag>;
-    static Value read(std::string_view text) { return Value(detail::readPath(text)); }
+    static Value read(std::string_view text) {
+        if constexpr (std::is_same_v<Tag, type::detail::ReadFileTag>) {
+            if (text.empty()) throw TextRefused(std::string(text));  // its accepted values say why
+        }
+        return Value(detail::readPath(text));
+    }
     static void write(std::ostream& out, const Value& value) { detail::writeQuotedPath(out, value.value); }
     static void writeCanonical(std::ostream& out, const Value& value) { out << value.value.string(); }
     static std::string help() { return detail::PathTag<Tag>::help; }
