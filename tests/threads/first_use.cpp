@@ -14,37 +14,45 @@
 namespace orvanta::options {
 namespace {
 
-TEST(FirstUse, ThreadsRaceToTheCatalogueAndParseApart) {
-    constexpr int threadCount = 8;
+/// What each of `threadCount` threads, released together, gives back, in thread order.
+template <class Body>
+std::vector<std::string> outcomesOfRace(int threadCount, const Body& body) {
     std::latch start(threadCount);
     std::vector<std::string> outcomes(threadCount);
     std::vector<std::thread> threads;
     for (int i = 0; i < threadCount; ++i) {
         threads.emplace_back([&, i] {
             start.arrive_and_wait();
-            const auto& factory = GeneratedOptions_Factory::instance();
-            GeneratedOptions_Variable values;
-            GeneratedOptions_Description description(factory, values);
-            const std::string name = "MACRO_" + std::to_string(i);
-            try {
-                parseCommandLine(description, {"-lang", "C", "-D", name, "-report-template", "t" + std::to_string(i)});
-                // A broken rule, on the same catalogue, from every thread at once.
-                GeneratedOptions_Variable other;
-                GeneratedOptions_Description refused(factory, other);
-                parseCommandLine(refused, {"-report-output-name", "x"});
-                outcomes[i] = "accepted a broken rule";
-            } catch (const ConstraintViolation& violation) {
-                const auto& macros = values.targetCompiler.D.values;
-                outcomes[i] = macros.size() == 1 && macros.front().second.name == name &&
-                                      values.reporting.report_template->value == "t" + std::to_string(i)
-                                  ? violation.what()
-                                  : "lost its own values";
-            } catch (const std::exception& error) {
-                outcomes[i] = std::string("refused its line: ") + error.what();
-            }
+            outcomes[i] = body(i);
         });
     }
     for (auto& thread : threads) thread.join();
+    return outcomes;
+}
+
+TEST(FirstUse, ThreadsRaceToTheCatalogueAndParseApart) {
+    const auto outcomes = outcomesOfRace(8, [](int i) -> std::string {
+        const auto& factory = GeneratedOptions_Factory::instance();
+        GeneratedOptions_Variable values;
+        GeneratedOptions_Description description(factory, values);
+        const std::string name = "MACRO_" + std::to_string(i);
+        try {
+            parseCommandLine(description, {"-lang", "C", "-D", name, "-report-template", "t" + std::to_string(i)});
+            // A broken rule, on the same catalogue, from every thread at once.
+            GeneratedOptions_Variable other;
+            GeneratedOptions_Description refused(factory, other);
+            parseCommandLine(refused, {"-report-output-name", "x"});
+            return "accepted a broken rule";
+        } catch (const ConstraintViolation& violation) {
+            const auto& macros = values.targetCompiler.D.values;
+            return macros.size() == 1 && macros.front().second.name == name &&
+                           values.reporting.report_template->value == "t" + std::to_string(i)
+                       ? violation.what()
+                       : "lost its own values";
+        } catch (const std::exception& error) {
+            return std::string("refused its line: ") + error.what();
+        }
+    });
     for (const auto& outcome : outcomes) EXPECT_EQ(outcome, "-report-output-name requires -report-template.");
 }
 
@@ -64,28 +72,18 @@ TEST(FirstUse, ThreadsShareTheConstCallsOfOneFreshDescription) {
     // No call has touched this description yet: the threads race to build its name index.
     GeneratedOptions_Variable values;
     const GeneratedOptions_Description description(factory, values);
-    constexpr int threadCount = 6;
-    std::latch start(threadCount);
-    std::vector<std::string> outcomes(threadCount);
-    std::vector<std::thread> threads;
-    for (int i = 0; i < threadCount; ++i) {
-        threads.emplace_back([&, i] {
-            start.arrive_and_wait();
-            switch (i % 3) {
-                case 0:
-                    outcomes[i] = helpOf(description) == help ? "same" : "help differs";
-                    break;
-                case 1:
-                    outcomes[i] = canonicalCommandLine(description) == canonical ? "same" : "canonical line differs";
-                    break;
-                default: {
-                    const auto* found = description.descriptionOf(option);
-                    outcomes[i] = found != nullptr && found->name() == option.name() ? "same" : "lost the option";
-                }
+    const auto outcomes = outcomesOfRace(6, [&](int i) -> std::string {
+        switch (i % 3) {
+            case 0:
+                return helpOf(description) == help ? "same" : "help differs";
+            case 1:
+                return canonicalCommandLine(description) == canonical ? "same" : "canonical line differs";
+            default: {
+                const auto* found = description.descriptionOf(option);
+                return found != nullptr && found->name() == option.name() ? "same" : "lost the option";
             }
-        });
-    }
-    for (auto& thread : threads) thread.join();
+        }
+    });
     for (const auto& outcome : outcomes) EXPECT_EQ(outcome, "same");
 }
 
