@@ -18,6 +18,7 @@
 //   by mistake (the rest of a secret with a blank in it).
 //
 // Any other exception escapes and ends the run, and so does a broken promise.
+#include <orvanta/options/framework/command_line/shown_options.hpp>
 #include <orvanta/options/framework/options/name_index.hpp>
 #include <orvanta/options/framework/options/rules/constraint.hpp>
 #include <orvanta/options/options.hpp>
@@ -258,9 +259,14 @@ void checkUnknownHint(const GeneratedOptions_Description& description, const std
             if (message.find("takes no value") == std::string::npos) broken("a flag is said to take no value", message);
         } else if (message.find("next argument") == std::string::npos) {
             broken("-name=value is said to take the next argument", message);
-        } else if (!option->factory().isSecret() &&
-                   message.find("-" + option->name() + " " + shown(parts.value)) == std::string::npos) {
-            broken("-name=value shows -name value", message);
+        } else if (option->factory().isSecret() ||
+                   (!option->allowsOptionLikeValue() && names.namesOption(parts.value))) {
+            // No value, and no form that would be refused in its turn.
+            if (message.find(": -") != std::string::npos) broken("-name=value shows no form", message);
+        } else {
+            const bool plain = !parts.value.empty() && parts.value.find_first_of(" \t'") == std::string_view::npos;
+            const std::string form = "-" + option->name() + " " + (plain ? shown(parts.value) : std::string("'"));
+            if (message.find(form) == std::string::npos) broken("-name=value shows -name value", message);
         }
         return;
     }

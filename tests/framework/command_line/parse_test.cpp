@@ -58,6 +58,11 @@ TEST_F(ParseTest, ARefusedArgumentSaysWhatToChange) {
         {{"-count=4"}, "-count takes its value as the next argument: -count 4."},
         {{"-n=a=b"}, "-n takes its value as the next argument: -n a=b."},
         {{"-name="}, "-name takes its value as the next argument: -name ''."},
+        {{"-name=my file"}, "-name takes its value as the next argument: -name 'my file'."},
+        {{"-name=it's"}, "-name takes its value as the next argument: -name 'it'\\''s'."},
+        // A value that names an option would be refused as the next argument: no form is shown.
+        {{"-name=-flag"}, "-name takes its value as the next argument."},
+        {{"-raw=-flag"}, "-raw takes its value as the next argument: -raw -flag."},
         {{"-flag=1"}, "-flag takes no value: -flag."},
         {{"-verbose=2"}, "-verbose takes no value: -verbose."},
         {{"--count", "4"}, "--count is written with one dash: -count."},

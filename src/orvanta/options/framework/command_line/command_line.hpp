@@ -10,7 +10,6 @@
 
 #include <iosfwd>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace orvanta::options {
@@ -31,11 +30,5 @@ ORVANTA_OPTIONS_EXPORT std::vector<CanonicalCommandLine::Option> canonicalComman
 
 /// One section per group key, in tree order; an option stands under its display group.
 ORVANTA_OPTIONS_EXPORT void writeHelp(std::ostream& out, const OptionsDescription& description);
-
-namespace detail {
-/// The options, synonyms aside, that help shows for the tree.
-ORVANTA_OPTIONS_EXPORT std::unordered_set<const OptionDescription_base*> optionsInHelp(
-    const OptionsDescription& description);
-}  // namespace detail
 
 }  // namespace orvanta::options

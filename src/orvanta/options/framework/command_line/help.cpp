@@ -1,4 +1,5 @@
 #include <orvanta/options/framework/command_line/command_line.hpp>
+#include <orvanta/options/framework/command_line/shown_options.hpp>
 
 #include <orvanta/options/framework/options/name_index.hpp>
 #include <orvanta/options/framework/options/options_factory.hpp>

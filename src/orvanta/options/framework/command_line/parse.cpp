@@ -1,4 +1,5 @@
 #include <orvanta/options/framework/command_line/command_line.hpp>
+#include <orvanta/options/framework/command_line/shown_options.hpp>
 
 #include <orvanta/options/framework/options/errors.hpp>
 #include <orvanta/options/framework/options/name_index.hpp>
@@ -44,6 +45,14 @@ std::size_t editsBetween(std::string_view a, std::string_view b) {
     return before[b.size()];
 }
 
+/// A value as it is typed on a shell's command line: quoted where it is empty or holds a blank.
+std::string shellWord(const std::string& value) {
+    if (!value.empty() && value.find_first_of(" \t'") == std::string::npos) return value;
+    std::string quoted = "'";
+    for (const char c : value) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
 /// The edits a name may be off by and still be close: a short name is close to too many others.
 std::size_t editsAllowed(std::size_t length) {
     if (length <= 2) return 0;
@@ -67,12 +76,15 @@ std::size_t editsAllowed(std::size_t length) {
             message += twoDashes ? " and" : "";
             if (!option->takesValue()) {
                 message += " takes no value";
-            } else if (option->factory().isSecret()) {
-                throw UnknownOption(typed, message + " takes its value as the next argument.");
             } else {
+                // A secret's value is not shown, nor a form that the parser would refuse in its turn.
                 const std::string value = argument.substr(equals + 1);
+                const bool refusedAsValue = !option->allowsOptionLikeValue() && names.namesOption(value);
+                if (option->factory().isSecret() || refusedAsValue) {
+                    throw UnknownOption(typed, message + " takes its value as the next argument.");
+                }
                 message += " takes its value as the next argument";
-                form += " " + (value.empty() ? std::string("''") : value);
+                form += " " + shellWord(value);
             }
         }
         throw UnknownOption(argument, message + ": " + form + ".");
