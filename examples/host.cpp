@@ -1,6 +1,9 @@
 // A host: parses its arguments, prints the canonical command line (one entry a line, quoted for a shell
-// where needed, secrets masked), or the help with -help; a mistake goes to standard error.
+// where needed, secrets masked), or the help with -help; a mistake goes to standard error. With
+// --summary first, which names no option, it prints a few values as summary.cpp reads them instead.
 #include <orvanta/options/options.hpp>
+
+#include "summary.hpp"
 
 #include <iostream>
 #include <string>
@@ -23,16 +26,22 @@ std::string quotedForShell(const std::string& text) {
 
 int main(int argc, char** argv) {
     using namespace orvanta::options;
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.size() == 1 && arguments.front() == "-help") {
         GeneratedOptions_Variable values;
         writeHelp(std::cout, GeneratedOptions_Description(GeneratedOptions_Factory::instance(), values));
         return 0;
     }
+    const bool summary = !arguments.empty() && arguments.front() == "--summary";
+    if (summary) arguments.erase(arguments.begin());
     try {
         GeneratedOptions_Variable values;
         GeneratedOptions_Description description(GeneratedOptions_Factory::instance(), values);
         parseCommandLine(description, arguments);
+        if (summary) {
+            writeSummary(std::cout, values);
+            return 0;
+        }
         for (const auto& entry : canonicalCommandLine(description)) {
             std::cout << entry.name;
             if (entry.value) std::cout << ' ' << (entry.name == "-password" ? "****" : quotedForShell(*entry.value));

@@ -2,20 +2,14 @@
 
 /// One table row per option, expanded into everything else.
 ///
-/// A group lists its options once:
+/// A group lists its options once, in its values header, which declares the group's value struct with
+/// `ORVANTA_FIELDS(TABLE)` (framework/values/fields.hpp); the catalogue expands the same table.
 ///
-///     #define ORVANTA_REPORTING(OPTION, SYNONYM)
-///         OPTION(report_template, Optional<type::File>)
-///         OPTION(report_output_format, Optional<Reporting_Types::ReportOutputFormat>)
-///         OPTION(report_output_name, Optional<std::string>)
-///
-/// (each line but the last ending in a backslash).
 /// `OPTION(field, type, spec...)` is an option named after its field ("_" becomes "-", a trailing "_"
 /// of a C++ keyword is dropped); `spec` sets members of `OptionSpec` (`.flags = valueMayNameOption`,
 /// `.displayGroup = "UNOFFICIAL"`, `.defaultText = "orvanta"`, `.name = "OS-target"`).
 /// `SYNONYM(synonym, target)` is a second name of the option before it. From the table:
 ///
-/// - `ORVANTA_FIELDS(TABLE)` declares the fields of the value struct, each empty;
 /// - `ORVANTA_ENTRIES(TABLE)` declares the catalogue entries of the group's factory, in table order,
 ///   and `ORVANTA_ENTRY_INITIALIZERS(TABLE)` constructs them, after the base in the factory's
 ///   constructor: `Reporting_Factory() : OptionsFactory(...) ORVANTA_ENTRY_INITIALIZERS(ORVANTA_REPORTING)`;
@@ -30,22 +24,8 @@
 
 #include <orvanta/options/framework/options/option_description.hpp>
 #include <orvanta/options/framework/options/options_description.hpp>
+#include <orvanta/options/framework/values/fields.hpp>
 
-#include <boost/optional.hpp>
-
-#include <vector>
-
-namespace orvanta::options {
-
-template <class X>
-using Optional = boost::optional<X>;
-template <class X>
-using List = std::vector<X>;
-
-}  // namespace orvanta::options
-
-#define ORVANTA_DETAIL_NOTHING(...)
-#define ORVANTA_DETAIL_FIELD(field, T, ...) T field{};
 #define ORVANTA_DETAIL_ENTRY(field, T, ...) ::orvanta::options::OptionFactory<T> field;
 #define ORVANTA_DETAIL_ENTRY_INITIALIZER(field, T, ...) \
     , field(*this, #field, ::orvanta::options::OptionSpec{__VA_ARGS__})
@@ -63,7 +43,6 @@ private:                                                                        
 #define ORVANTA_DETAIL_SYNONYM_INITIALIZER(synonym, target) \
     , description_##synonym(*this, ::orvanta::options::detail::nameOfSynonym(#synonym), description_##target)
 
-#define ORVANTA_FIELDS(TABLE) TABLE(ORVANTA_DETAIL_FIELD, ORVANTA_DETAIL_NOTHING)
 #define ORVANTA_ENTRIES(TABLE) TABLE(ORVANTA_DETAIL_ENTRY, ORVANTA_DETAIL_NOTHING)
 #define ORVANTA_ENTRY_INITIALIZERS(TABLE) TABLE(ORVANTA_DETAIL_ENTRY_INITIALIZER, ORVANTA_DETAIL_NOTHING)
 #define ORVANTA_DESCRIPTION(Group, TABLE, ...)                                                     \

@@ -1,15 +1,12 @@
 #pragma once
 
-/// A group without options that the root places second in its trees.
+/// The entries, rules and description of the options listed in `base_group_values.hpp`.
 
 #include <orvanta/options/framework/options/options_factory.hpp>
 #include <orvanta/options/framework/options/table.hpp>
+#include <orvanta/options/groups/base_group/base_group_values.hpp>
 
 namespace orvanta::options {
-
-#define ORVANTA_BASE_GROUP(OPTION, SYNONYM)
-
-struct BaseGroup {};
 
 class ORVANTA_OPTIONS_EXPORT BaseGroup_Factory final : public OptionsFactory {
 public:

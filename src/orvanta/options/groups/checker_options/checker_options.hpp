@@ -1,16 +1,11 @@
 #pragma once
 
-/// How the checker for invalid floating-point operations treats operations on zero.
+/// The entries, rules and description of the options listed in `checker_options_values.hpp`.
 
+#include <orvanta/options/groups/checker_options/checker_options_values.hpp>
 #include <orvanta/options/groups/lang_product/lang_product.hpp>
 
 namespace orvanta::options {
-
-#define ORVANTA_CHECKER_OPTIONS(OPTION, SYNONYM) OPTION(detect_bad_float_op_on_zero, bool)
-
-struct CheckerOptions {
-    ORVANTA_FIELDS(ORVANTA_CHECKER_OPTIONS)
-};
 
 class ORVANTA_OPTIONS_EXPORT CheckerOptions_Factory final : public OptionsFactory {
 public:

@@ -1,16 +1,11 @@
 #pragma once
 
-/// Whether only the initialisation of the application is verified.
+/// The entries, rules and description of the options listed in `init_only_mode_values.hpp`.
 
+#include <orvanta/options/groups/init_only_mode/init_only_mode_values.hpp>
 #include <orvanta/options/groups/unit_by_unit/unit_by_unit.hpp>
 
 namespace orvanta::options {
-
-#define ORVANTA_INIT_ONLY_MODE(OPTION, SYNONYM) OPTION(init_only_mode, bool, .displayGroup = "CHECK_BEHAVIOR")
-
-struct InitOnlyMode {
-    ORVANTA_FIELDS(ORVANTA_INIT_ONLY_MODE)
-};
 
 class ORVANTA_OPTIONS_EXPORT InitOnlyMode_Factory final : public OptionsFactory {
 public:

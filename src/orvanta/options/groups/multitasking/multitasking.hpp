@@ -1,39 +1,14 @@
 #pragma once
 
-/// The tasks, interrupts and critical sections of a multitasking application, given one by one or read
-/// from an OSEK or AUTOSAR description.
+/// The entries, rules and description of the options listed in `multitasking_values.hpp`.
 
 #include <orvanta/options/groups/init_only_mode/init_only_mode.hpp>
 #include <orvanta/options/groups/lang_product/lang_product.hpp>
-#include <orvanta/options/groups/multitasking/multitasking_types.hpp>
+#include <orvanta/options/groups/multitasking/multitasking_values.hpp>
 #include <orvanta/options/groups/trovex_analysis/trovex_analysis.hpp>
 #include <orvanta/options/groups/unit_by_unit/unit_by_unit.hpp>
 
 namespace orvanta::options {
-
-/// `auto`, or `custom=` and the OIL files to read, separated by commas.
-using OsekMultitasking =
-    type::EnumOrAlternate<Multitasking_Types::AutoEnum, type::CustomValue<std::vector<boost::filesystem::path>>>;
-
-#define ORVANTA_MULTITASKING(OPTION, SYNONYM)                   \
-    OPTION(entry_points, List<std::string>)                     \
-    OPTION(cyclic_tasks, List<std::string>)                     \
-    OPTION(non_preemptable_tasks, List<type::FunctionName>)     \
-    OPTION(interrupts, List<std::string>)                       \
-    OPTION(preemptable_interrupts, List<type::FunctionName>)    \
-    OPTION(critical_section_begin, List<type::CriticalSection>) \
-    OPTION(critical_section_end, List<type::CriticalSection>)   \
-    OPTION(routine_enable_interrupts, Optional<std::string>)    \
-    OPTION(routine_disable_interrupts, Optional<std::string>)   \
-    OPTION(temporal_exclusions_file, Optional<type::File>)      \
-    OPTION(enable_concurrency_detection, bool)                  \
-    OPTION(disable_concurrency_detection, bool)                 \
-    OPTION(osek_multitasking, Optional<OsekMultitasking>)       \
-    OPTION(autosar_multitasking, List<type::File>)
-
-struct Multitasking {
-    ORVANTA_FIELDS(ORVANTA_MULTITASKING)
-};
 
 class ORVANTA_OPTIONS_EXPORT Multitasking_Factory final : public OptionsFactory {
 public:

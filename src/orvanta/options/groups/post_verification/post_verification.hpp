@@ -1,19 +1,14 @@
 #pragma once
 
-/// What runs once the analysis is over.
+/// The entries, rules and description of the options listed in `post_verification_values.hpp`.
 
 #include <orvanta/options/groups/check_behavior/check_behavior.hpp>
 #include <orvanta/options/groups/lang_product/lang_product.hpp>
+#include <orvanta/options/groups/post_verification/post_verification_values.hpp>
 #include <orvanta/options/groups/precision/precision.hpp>
 #include <orvanta/options/groups/target_compiler/target_compiler.hpp>
 
 namespace orvanta::options {
-
-#define ORVANTA_POST_VERIFICATION(OPTION, SYNONYM) OPTION(post_analysis_command, Optional<type::Command>)
-
-struct PostVerification {
-    ORVANTA_FIELDS(ORVANTA_POST_VERIFICATION)
-};
 
 class ORVANTA_OPTIONS_EXPORT PostVerification_Factory final : public OptionsFactory {
 public:

@@ -1,22 +1,12 @@
 #pragma once
 
-/// Running the analysis as a batch job on a server, and what happens to its results there.
+/// The entries, rules and description of the options listed in `remote_options_values.hpp`.
 
 #include <orvanta/options/groups/lang_product/lang_product.hpp>
 #include <orvanta/options/groups/qmx/qmx.hpp>
+#include <orvanta/options/groups/remote_options/remote_options_values.hpp>
 
 namespace orvanta::options {
-
-#define ORVANTA_REMOTE_OPTIONS(OPTION, SYNONYM) \
-    OPTION(no_credentials_check, bool)          \
-    OPTION(batch, bool)                         \
-    OPTION(scheduler, Optional<std::string>)    \
-    OPTION(add_to_results_repository, bool)     \
-    OPTION(submit_job_from_previous_compilation_results, bool)
-
-struct RemoteOptions {
-    ORVANTA_FIELDS(ORVANTA_REMOTE_OPTIONS)
-};
 
 class ORVANTA_OPTIONS_EXPORT RemoteOptions_Factory final : public OptionsFactory {
 public:

@@ -1,18 +1,11 @@
 #pragma once
 
-/// How far the verification abstracts large structures and which functions it inlines.
+/// The entries, rules and description of the options listed in `scaling_values.hpp`.
 
 #include <orvanta/options/groups/lang_product/lang_product.hpp>
+#include <orvanta/options/groups/scaling/scaling_values.hpp>
 
 namespace orvanta::options {
-
-#define ORVANTA_SCALING(OPTION, SYNONYM)       \
-    OPTION(k_limiting, Optional<unsigned int>) \
-    OPTION(inline_, List<std::string>)
-
-struct Scaling {
-    ORVANTA_FIELDS(ORVANTA_SCALING)
-};
 
 class ORVANTA_OPTIONS_EXPORT Scaling_Factory final : public OptionsFactory {
 public:

@@ -1,16 +1,11 @@
 #pragma once
 
-/// Whether each unit is verified on its own rather than the application as a whole.
+/// The entries, rules and description of the options listed in `unit_by_unit_values.hpp`.
 
 #include <orvanta/options/groups/lang_product/lang_product.hpp>
+#include <orvanta/options/groups/unit_by_unit/unit_by_unit_values.hpp>
 
 namespace orvanta::options {
-
-#define ORVANTA_UNIT_BY_UNIT(OPTION, SYNONYM) OPTION(unit_by_unit, bool, .displayGroup = "SOLVANE_VERIFICATION")
-
-struct UnitByUnit {
-    ORVANTA_FIELDS(ORVANTA_UNIT_BY_UNIT)
-};
 
 class ORVANTA_OPTIONS_EXPORT UnitByUnit_Factory final : public OptionsFactory {
 public:
