@@ -3,7 +3,7 @@
 /// One table row per option, expanded into everything else.
 ///
 /// A group lists its options once, in its values header, which declares the group's value struct with
-/// `ORVANTA_FIELDS(TABLE)` (framework/values/fields.hpp); the catalogue expands the same table.
+/// `ORVANTA_VALUES(Group, TABLE)` (framework/values/fields.hpp); the catalogue expands the same table.
 ///
 /// `OPTION(field, type, spec...)` is an option named after its field ("_" becomes "-", a trailing "_"
 /// of a C++ keyword is dropped); `spec` sets members of `OptionSpec` (`.flags = valueMayNameOption`,
