@@ -264,7 +264,11 @@ void checkUnknownHint(const GeneratedOptions_Description& description, const std
             // No value, and no form that would be refused in its turn.
             if (message.find(": -") != std::string::npos) broken("-name=value shows no form", message);
         } else {
-            const bool plain = !parts.value.empty() && parts.value.find_first_of(" \t'") == std::string_view::npos;
+            // As a shell takes it: quoted unless it holds only letters, digits and "-_./=,:+@%".
+            constexpr std::string_view unquoted =
+                "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_./=,:+@%";
+            const bool plain =
+                !parts.value.empty() && parts.value.find_first_not_of(unquoted) == std::string_view::npos;
             const std::string form = "-" + option->name() + " " + (plain ? shown(parts.value) : std::string("'"));
             if (message.find(form) == std::string::npos) broken("-name=value shows -name value", message);
         }
@@ -326,14 +330,29 @@ void checkStrayHint(const Scan& expected, const std::string& message, const Argu
         broken("a stray argument says what the option before it took", message);
 }
 
-/// A refused value's message: "-name does not accept 'value'", then "." and the accepted-values sentence
-/// (if any), or ": " and the reason for the refusal, one clause, and ".".
+/// A refused value's message: "-name does not accept 'value'", then "." or ": " and the reason for the
+/// refusal, one clause, and "." (or "; did you mean WORD?" for a word that differs only by case), and last
+/// the accepted-values sentence, if any.
 bool refusalShown(std::string_view message, const std::string& name, const std::string& value,
                   const boost::optional<std::string>& accepted) {
     const std::string head = "-" + shown(name) + " does not accept '" + shown(value) + "'";
     if (message.substr(0, head.size()) != head) return false;
-    const std::string_view rest = message.substr(head.size());
-    if (rest == (accepted ? ". " + *accepted : std::string("."))) return true;
+    std::string_view rest = message.substr(head.size());
+    if (accepted) {
+        const std::string tail = " " + *accepted;
+        if (rest.size() < tail.size() || rest.substr(rest.size() - tail.size()) != tail) return false;
+        rest.remove_suffix(tail.size());
+    }
+    if (rest == ".") return true;
+    constexpr std::string_view didYouMean = "; did you mean ";
+    if (rest.substr(0, didYouMean.size()) == didYouMean && rest.back() == '?') {
+        // The word suggested is the value but for the case of its letters.
+        const std::string_view word = rest.substr(didYouMean.size(), rest.size() - didYouMean.size() - 1);
+        const auto lowered = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        return !word.empty() && word != shown(value) &&
+               std::equal(word.begin(), word.end(), value.begin(), value.end(),
+                          [&](char a, char b) { return lowered(a) == lowered(b); });
+    }
     return rest.size() > 3 && rest.substr(0, 2) == ": " && rest[2] != ' ' && rest.back() == '.';
 }
 

@@ -226,7 +226,7 @@ TEST_F(HostileInputTest, NulBytesAreKeptInValuesAndShownInMessages) {
     EXPECT_EQ(errorOf<po::unknown_option>({std::string("-name\0x", 7)}), "Unknown option -name\\0x.");
     EXPECT_EQ(errorOf<po::error>({nul}), "'a\\0b' is not an option and follows no option that takes a value.");
     EXPECT_EQ(errorOf<po::unknown_option>({"-name=" + nul}),
-              "-name takes its value as the next argument: -name a\\0b.");
+              "-name takes its value as the next argument: -name 'a\\0b'.");
     EXPECT_EQ(errorOf<po::unknown_option>({std::string("-nam\0", 5)}), "Unknown option -nam\\0; did you mean -name?");
     EXPECT_EQ(errorOf<po::error>({"-f", nul}), "'a\\0b' is not an option; -f takes no value.");
     EXPECT_EQ(errorOf<po::error>({"-name", "x", nul}),

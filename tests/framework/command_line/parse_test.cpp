@@ -138,6 +138,44 @@ TEST(ParseRoot, ARefusedArgumentSaysWhatToChange) {
     }
 }
 
+TEST(ParseRoot, ARefusedValueSaysWhyAndStillNamesTheAcceptedValues) {
+    GeneratedOptions_Variable values;
+    GeneratedOptions_Description description(GeneratedOptions_Factory::instance(), values);
+    const std::string misra2 =
+        "Accepted values: all-rules, KTR-subset1, KTR-subset2, required-rules, "
+        "single-unit-rules, system-decidable-rules, from-file.";
+    const std::string osek = "Accepted values: auto, custom=...";
+    const std::string lang = "Accepted values: C, CPP, C-CPP, ADA83, ADA95.";
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        // A word-or-file option: an empty text is neither, and the words follow.
+        {{"-misra2", ""}, "-misra2 does not accept '': an empty text is neither a word nor a file. " + misra2},
+        {{"-custom-rules", ""},
+         "-custom-rules does not accept '': an empty text is neither a word nor a file. Accepted values: from-file."},
+        {{"-osek-multitasking", "custom=a,,b"},
+         "-osek-multitasking does not accept 'custom=a,,b': an item is empty. " + osek},
+        {{"-osek-multitasking", "custom=,"},
+         "-osek-multitasking does not accept 'custom=,': an item is empty. " + osek},
+        {{"-osek-multitasking", "custom= "},
+         "-osek-multitasking does not accept 'custom= ': an item is empty. " + osek},
+        {{"-osek-multitasking", "Auto "}, "-osek-multitasking does not accept 'Auto '. " + osek},  // read in any case
+        // Words compared as typed: one that differs only by case is named.
+        {{"-lang", "cpp"}, "-lang does not accept 'cpp'; did you mean CPP? " + lang},
+        {{"-lang", "c-Cpp"}, "-lang does not accept 'c-Cpp'; did you mean C-CPP? " + lang},
+        {{"-lang", "cp"}, "-lang does not accept 'cp'. " + lang},
+        {{"-product", "Orvanta-Trovex"},
+         "-product does not accept 'Orvanta-Trovex'; did you mean orvanta-trovex? Accepted values: TQ, "
+         "orvanta-trovex, orvanta-trovex-server, orvanta-trovex-access, SQ, orvanta-solvane, ADA, "
+         "orvanta-internal-cxxfe-query."},
+    };
+    for (const auto& [arguments, message] : cases) {
+        EXPECT_EQ(parseError(description, arguments), message);
+    }
+}
+
 TEST_F(ParseTest, AValueIsTheNextArgumentWhateverItLooksLike) {
     for (const std::string value : {"-5", "-", "--x=", "", "-name=1", "--name", "%value%", "-Name"}) {
         parseCommandLine(description, {"-name", value});
@@ -188,10 +226,10 @@ TEST_F(ParseTest, RefusedValuesNameTheOptionTheValueAndTheAcceptedValues) {
     }
 }
 
-TEST_F(ParseTest, ARefusedValueSaysWhyWhereTheAcceptedValuesDoNot) {
+TEST_F(ParseTest, ARefusedValueSaysWhyBeforeTheAcceptedValues) {
     struct Case {
         Arguments arguments;
-        std::string reason;  // shown after the value, in place of the accepted values
+        std::string reason;  // shown after the value, before the option's accepted values if it has them
     };
     const std::vector<Case> cases{
         {{"-items", "a,,b"}, "an item is empty"},
@@ -199,8 +237,9 @@ TEST_F(ParseTest, ARefusedValueSaysWhyWhereTheAcceptedValuesDoNot) {
         {{"-items", "a,"}, "an item is empty"},
         {{"-items", " "}, "an item is empty"},
         {{"-items", ""}, "an item is empty"},
-        {{"-selection", "custom=a,,b"}, "an item is empty"},
-        {{"-selection", "custom=\t"}, "an item is empty"},
+        {{"-selection", "custom=a,,b"}, "an item is empty. Accepted values: red, green, Blue, custom=..."},
+        {{"-selection", "custom=\t"}, "an item is empty. Accepted values: red, green, Blue, custom=..."},
+        {{"-selection", "custom=,"}, "an item is empty. Accepted values: red, green, Blue, custom=..."},
         {{"-file", ""}, "a path must not be empty"},
         {{"-dirs", ""}, "a path must not be empty"},
         {{"-D", "A B=1"}, "the macro name 'A B' is not a C identifier"},
@@ -214,12 +253,17 @@ TEST_F(ParseTest, ARefusedValueSaysWhyWhereTheAcceptedValuesDoNot) {
         {{"-D", "F(a=1"}, "the macro parameters are not closed by ')'"},
         {{"-D", "F(a)b=1"}, "only '=' and a text may follow the macro parameters"},
         {{"-U", "1A"}, "the macro name '1A' is not a C identifier"},
-        {{"-U", "F(x)"}, "the macro name 'F(x)' is not a C identifier"},
+        {{"-U", "1A=1"}, "the macro name '1A=1' is not a C identifier"},
         {{"-U", ""}, "the macro name is empty"},
+        // A definition given to -U: the name alone is what it takes, shown as a shell takes it.
+        {{"-U", "A=1"}, "it takes a macro name alone: -U A"},
+        {{"-U", "F(x)"}, "it takes a macro name alone: -U F"},
+        {{"-U", "$A="}, "it takes a macro name alone: -U '$A'"},
     };
     for (const auto& [arguments, reason] : cases) {
-        EXPECT_EQ(errorOf<po::invalid_option_value>(arguments),
-                  arguments.front() + " does not accept '" + arguments.back() + "': " + reason + ".");
+        std::string expected = arguments.front() + " does not accept '" + arguments.back() + "': " + reason;
+        if (expected.back() != '.') expected += ".";
+        EXPECT_EQ(errorOf<po::invalid_option_value>(arguments), expected);
     }
 }
 

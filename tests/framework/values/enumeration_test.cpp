@@ -73,6 +73,28 @@ TEST(ValueEnumRead, ExactCaseTakesWordsAndSpellingsOnlyAsWritten) {
     });
 }
 
+TEST(ValueEnumRead, AWordReadAsTypedIsSuggestedForATextThatDiffersOnlyByCase) {
+    const EnumTable& modes = enumTableOf<Mode>();
+    EXPECT_EQ(modes.wordDifferingInCase("ON"), std::optional<std::string_view>("On"));
+    EXPECT_EQ(modes.wordDifferingInCase("Off"), std::optional<std::string_view>("off"));
+    EXPECT_EQ(modes.wordDifferingInCase("YES"), std::optional<std::string_view>("yes"));  // a spelling
+    EXPECT_EQ(modes.wordDifferingInCase("of"), std::nullopt);
+    EXPECT_EQ(modes.wordDifferingInCase("Offf"), std::nullopt);
+    // A table that folds case has read every such text already; an unofficial value is never shown.
+    EXPECT_EQ(enumTableOf<Shade>().wordDifferingInCase("light"), std::nullopt);
+    const EnumTable withHidden(CaseRule::exactCase, {{"shown", true}, {"hidden", false}}, {{"concealed", 1}});
+    EXPECT_EQ(withHidden.wordDifferingInCase("SHOWN"), std::optional<std::string_view>("shown"));
+    EXPECT_EQ(withHidden.wordDifferingInCase("Hidden"), std::nullopt);
+    EXPECT_EQ(withHidden.wordDifferingInCase("Concealed"), std::nullopt);
+    try {
+        ValueText<Mode>::read("OFF");
+        ADD_FAILURE() << "OFF was read";
+    } catch (const TextRefused& refused) {
+        EXPECT_EQ(refused.suggestion, boost::optional<std::string>("off"));
+        EXPECT_FALSE(refused.reason);
+    }
+}
+
 TEST(ValueEnumRead, TheTokenIsExactlyOneWord) {
     std::vector<WordCase<Shade>> cases;
     for (const char* text : {"", " dark", "dark ", "dark\t", "\ndark", "dark\r", "dark light", "dark\vx"}) {

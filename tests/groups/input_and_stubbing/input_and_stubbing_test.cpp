@@ -141,7 +141,8 @@ TEST_F(InputAndStubbingTest, ResultSelectionsTakeAWordOrCustomPaths) {
         }
     }
     EXPECT_EQ(parseError(description, {"-do-not-generate-results-for", "custom=a.h,,b.h"}),
-              "-do-not-generate-results-for does not accept 'custom=a.h,,b.h': an item is empty.");
+              "-do-not-generate-results-for does not accept 'custom=a.h,,b.h': an item is empty. Accepted values: "
+              "all-headers, include-folders, custom=...");
 }
 
 TEST_F(InputAndStubbingTest, FunctionListsSplitAtTopLevelCommasAndAccumulate) {

@@ -114,7 +114,7 @@ TEST_F(MultitaskingTest, OsekValueIsTheWordAutoOrCustomFiles) {
         }
     }
     EXPECT_EQ(parseError(description, {"-osek-multitasking", "custom=a,,b"}),
-              "-osek-multitasking does not accept 'custom=a,,b': an item is empty.");
+              "-osek-multitasking does not accept 'custom=a,,b': an item is empty. Accepted values: auto, custom=...");
 }
 
 TEST_F(MultitaskingTest, ListsSplitAtCommasButAutosarFilesDoNot) {

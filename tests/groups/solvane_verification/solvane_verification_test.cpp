@@ -195,11 +195,17 @@ TEST_F(SolvaneVerificationTest, VariableSelectionsAreWordsAsTypedOrOneCustomName
         ASSERT_EQ(parseError(description, {"-main-generator", "-variables-written-in-loop", text}), "") << text;
         EXPECT_EQ(solvane.variables_written_in_loop, value) << text;
     }
-    for (const char* text : {"Public", "ALL", " none", "none ", "", "none,all", "custom", "Custom=x"}) {
+    for (const char* text : {" none", "none ", "", "none,all", "custom", "Custom=x"}) {
         EXPECT_EQ(parseError(description, {"-main-generator", "-variables-written-in-loop", text}),
                   "-variables-written-in-loop does not accept '" + std::string(text) +
                       "'. Accepted values: none, public, uninit, all, custom=...")
             << text;
+    }
+    // The words compare as typed: one that differs only by case is named.
+    for (const auto& [text, word] : {std::pair{"Public", "public"}, std::pair{"ALL", "all"}}) {
+        EXPECT_EQ(parseError(description, {"-main-generator", "-variables-written-in-loop", text}),
+                  "-variables-written-in-loop does not accept '" + std::string(text) + "'; did you mean " + word +
+                      "? Accepted values: none, public, uninit, all, custom=...");
     }
 }
 

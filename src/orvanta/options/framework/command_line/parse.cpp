@@ -45,14 +45,6 @@ std::size_t editsBetween(std::string_view a, std::string_view b) {
     return before[b.size()];
 }
 
-/// A value as it is typed on a shell's command line: quoted where it is empty or holds a blank.
-std::string shellWord(const std::string& value) {
-    if (!value.empty() && value.find_first_of(" \t'") == std::string::npos) return value;
-    std::string quoted = "'";
-    for (const char c : value) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
 /// The edits a name may be off by and still be close: a short name is close to too many others.
 std::size_t editsAllowed(std::size_t length) {
     if (length <= 2) return 0;
@@ -84,7 +76,7 @@ std::size_t editsAllowed(std::size_t length) {
                     throw UnknownOption(typed, message + " takes its value as the next argument.");
                 }
                 message += " takes its value as the next argument";
-                form += " " + shellWord(value);
+                form += " " + detail::shellWord(value);
             }
         }
         throw UnknownOption(argument, message + ": " + form + ".");
@@ -189,7 +181,7 @@ std::vector<boost::any> readArguments(const OptionsDescription& root, const deta
             option->read(stores[names.slotOf(*option)], token, &names);
         } catch (const TextRefused& refused) {
             detail::throwRefusedValue(option->name(), std::string(token),
-                                      option->factory().additionalSyntaxErrorMessage(), refused.reason);
+                                      option->factory().additionalSyntaxErrorMessage(), refused);
         } catch (const RepeatedOccurrence&) {
             throw RepeatedOption(option->name());
         }

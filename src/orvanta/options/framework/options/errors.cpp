@@ -41,16 +41,33 @@ std::string showingNul(std::string message) {
     return shown;
 }
 
-void throwRefusedValue(const std::string& optionName, const std::string& value,
-                       const boost::optional<std::string>& accepted, const boost::optional<std::string>& reason) {
-    std::string message = "-" + optionName + " does not accept '" + value + "'";
-    if (reason) {
-        message += ": " + *reason + ".";
+std::string shellWord(const std::string& text) {
+    constexpr std::string_view plain = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_./=,:+@%";
+    if (!text.empty() && text.find_first_not_of(plain) == std::string::npos) return text;
+    std::string quoted = "'";
+    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string refusalOf(const std::string& optionName, const std::string& value,
+                      const boost::optional<std::string>& accepted, const TextRefused& refused) {
+    std::string message = "does not accept '" + value + "'";
+    if (refused.reason) {
+        message += ": " + *refused.reason;
+        if (refused.suggestion) message += ": -" + optionName + " " + shellWord(*refused.suggestion);
+        message += ".";
+    } else if (refused.suggestion) {
+        message += "; did you mean " + *refused.suggestion + "?";
     } else {
         message += ".";
-        if (accepted) message += " " + *accepted;
     }
-    throw InvalidValue(optionName, value, message);
+    if (accepted) message += " " + *accepted;
+    return message;
+}
+
+void throwRefusedValue(const std::string& optionName, const std::string& value,
+                       const boost::optional<std::string>& accepted, const TextRefused& refused) {
+    throw InvalidValue(optionName, value, "-" + optionName + " " + refusalOf(optionName, value, accepted, refused));
 }
 
 }  // namespace detail

@@ -8,6 +8,7 @@
 /// returns it.
 
 #include <orvanta/options/framework/export.hpp>
+#include <orvanta/options/framework/values/text.hpp>
 
 #include <boost/optional.hpp>
 #include <boost/program_options/errors.hpp>
@@ -67,11 +68,21 @@ namespace detail {
 /// rest of the message is not cut off.
 ORVANTA_OPTIONS_EXPORT std::string showingNul(std::string message);
 
-/// The refused-value error of the command line: "-name does not accept 'value'." and the sentence of
-/// accepted values, or, when the refusal has a reason of its own, "-name does not accept 'value': reason."
+/// A text as a shell takes it: as it is where it holds only letters, digits and `-_./=,:+@%`, else
+/// between single quotes.
+ORVANTA_OPTIONS_EXPORT std::string shellWord(const std::string& text);
+
+/// The refusal of `value` for option `optionName`, after the option's name: "does not accept 'value'", then
+/// why (": reason."), or the accepted word it differs from by case ("; did you mean WORD?"), or both the
+/// reason and the value to give instead (": reason: -name value."), and last the sentence of accepted
+/// values where the option has one.
+ORVANTA_OPTIONS_EXPORT std::string refusalOf(const std::string& optionName, const std::string& value,
+                                             const boost::optional<std::string>& accepted, const TextRefused& refused);
+
+/// The refused-value error of the command line: "-name " and the refusal of the value.
 [[noreturn]] ORVANTA_OPTIONS_EXPORT void throwRefusedValue(const std::string& optionName, const std::string& value,
                                                            const boost::optional<std::string>& accepted,
-                                                           const boost::optional<std::string>& reason = boost::none);
+                                                           const TextRefused& refused);
 }  // namespace detail
 
 }  // namespace orvanta::options

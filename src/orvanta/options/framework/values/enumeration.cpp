@@ -2,6 +2,7 @@
 
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 
+#include <algorithm>
 #include <istream>
 #include <locale>
 #include <ostream>
@@ -41,6 +42,22 @@ std::optional<int> EnumTable::find(std::string_view text) const {
         if (folded_[i] != folded) continue;
         if (i < words_.size()) return static_cast<int>(i);
         return spellings_[i - words_.size()].value;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string_view> EnumTable::wordDifferingInCase(std::string_view text) const {
+    if (rule_ == CaseRule::anyCase) return std::nullopt;
+    const auto sameButCase = [text](std::string_view word) {
+        const auto lowered = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        return std::equal(word.begin(), word.end(), text.begin(), text.end(),
+                          [&](char a, char b) { return lowered(a) == lowered(b); });
+    };
+    for (const auto& word : words_) {
+        if (word.official && sameButCase(word.text)) return word.text;
+    }
+    for (const auto& spelling : spellings_) {
+        if (isOfficial(spelling.value) && sameButCase(spelling.text)) return spelling.text;
     }
     return std::nullopt;
 }

@@ -53,6 +53,9 @@ public:
     std::string_view word(int value) const;
     /// The value a single word stands for, or nothing. The word must be the whole text.
     std::optional<int> find(std::string_view text) const;
+    /// The word or spelling of an official value that differs from `text` only by the case of its ASCII
+    /// letters, for a table whose reader compares as typed; nothing for a table that folds case.
+    std::optional<std::string_view> wordDifferingInCase(std::string_view text) const;
     /// The words that help and messages show: the official ones, in value order.
     std::vector<std::string_view> shownWords() const;
     /// "Accepted values: a, b, c."

@@ -245,6 +245,13 @@ void writeMacroDefine(std::ostream& out, const type::MacroDefine& macro) {
 }
 
 type::MacroUndefine readMacroUndefine(std::string_view text) {
+    // A definition's parameters or text given to an undefinition: the name before them is what is meant.
+    const std::string_view name = text.substr(0, text.find_first_of("=("));
+    if (name.size() != text.size() && isIdentifier(name)) {
+        TextRefused refused(std::string(text), "it takes a macro name alone");
+        refused.suggestion = std::string(name);
+        throw refused;
+    }
     checkMacroName(text, text);
     return {std::string(text)};
 }

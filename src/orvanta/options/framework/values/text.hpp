@@ -24,14 +24,15 @@
 namespace orvanta::options {
 
 /// A text that is no value of the type it was read as. `text` is the refused part of the token; `reason`,
-/// when there is one, says why in a clause that the refusal's message shows in place of the type's
-/// accepted-values sentence.
+/// when there is one, says why in a clause that the refusal's message shows before the type's
+/// accepted-values sentence; `suggestion`, when there is one, is a value the reader would take instead.
 struct ORVANTA_OPTIONS_EXPORT TextRefused : std::exception {
     explicit TextRefused(std::string refused) : text(std::move(refused)) {}
     TextRefused(std::string refused, std::string why) : text(std::move(refused)), reason(std::move(why)) {}
     const char* what() const noexcept override;
     std::string text;
     boost::optional<std::string> reason;
+    boost::optional<std::string> suggestion;
 };
 
 template <class X>
@@ -257,7 +258,13 @@ struct ValueText<E> : detail::SameCanonical<E> {
     /// A token must be exactly one word of E: no blank before or after it.
     static E read(std::string_view text) {
         if (const auto value = readWord(text)) return *value;
-        throw TextRefused(std::string(text));
+        throw refusal(text);
+    }
+    /// The refusal of a text that is no word of E, suggesting the word it differs from only by case.
+    static TextRefused refusal(std::string_view text) {
+        TextRefused refused{std::string(text)};
+        if (const auto word = enumTableOf<E>().wordDifferingInCase(text)) refused.suggestion = std::string(*word);
+        return refused;
     }
     static boost::optional<E> readWord(std::string_view text) {
         for (const char c : text) {
@@ -322,6 +329,11 @@ struct ValueText<type::EnumOrAlternate<E, A>> : detail::NoAcceptedValues<type::E
     /// A word of E if the token is one, else the alternative: "custom=..." or, for a file, any path.
     static Value read(std::string_view text) {
         if (const auto word = ValueText<E>::readWord(text)) return Value(*word);
+        if constexpr (isCustom) {
+            if (!text.starts_with(type::customValuePrefix())) throw ValueText<E>::refusal(text);
+        } else if (text.empty()) {
+            throw TextRefused(std::string(text), "an empty text is neither a word nor a file");
+        }
         return Value(ValueText<A>::read(text));
     }
     static void write(std::ostream& out, const Value& value) {
