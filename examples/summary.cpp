@@ -32,8 +32,8 @@ std::string macroText(const type::MacroUndefine& macro) { return "-U " + macro.n
 /// The `-D` and `-U` macros merged back into the order in which they were read.
 std::vector<std::string> macrosInOrder(const TargetCompiler& values) {
     std::vector<std::pair<std::uint64_t, std::string>> numbered;
-    for (const auto& [number, macro] : values.D.values) numbered.emplace_back(number, macroText(macro));
-    for (const auto& [number, macro] : values.U.values) numbered.emplace_back(number, macroText(macro));
+    for (const auto& [number, macro] : values.D.entries) numbered.emplace_back(number, macroText(macro));
+    for (const auto& [number, macro] : values.U.entries) numbered.emplace_back(number, macroText(macro));
     std::sort(numbered.begin(), numbered.end());
     std::vector<std::string> texts;
     texts.reserve(numbered.size());

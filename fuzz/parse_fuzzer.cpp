@@ -79,9 +79,9 @@ bool same(const T& a, const T& b) {
 }
 template <class M>
 bool same(const type::SharingVariable<M>& a, const type::SharingVariable<M>& b) {
-    if (a.values.size() != b.values.size()) return false;
-    for (std::size_t i = 0; i < a.values.size(); ++i) {
-        if (!(a.values[i].second == b.values[i].second)) return false;
+    if (a.entries.size() != b.entries.size()) return false;
+    for (std::size_t i = 0; i < a.entries.size(); ++i) {
+        if (!(a.entries[i].second == b.entries[i].second)) return false;
     }
     return true;
 }

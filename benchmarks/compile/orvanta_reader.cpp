@@ -8,7 +8,7 @@
 
 void report(std::ostream& out, const orvanta::options::GeneratedOptions_Variable& values) {
     if (values.reporting.report_output_format) out << "format: " << *values.reporting.report_output_format << '\n';
-    for (const auto& [number, macro] : values.targetCompiler.D.values) out << "macro: " << macro.name << '\n';
+    for (const auto& [number, macro] : values.targetCompiler.D.entries) out << "macro: " << macro.name << '\n';
     if (values.targetCompiler.custom_target)
         out << "target: " << std::get<13>(*values.targetCompiler.custom_target) << '\n';
     out << "debug-db: " << values.unofficial.debug_db.count << '\n';

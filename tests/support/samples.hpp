@@ -142,10 +142,10 @@ std::vector<ValueSample> samplesOf(const OptionFactory<T>& entry) {
         const std::string second = "other.c";
         add({first, second}, T{{first, second}});
     } else {
-        using M = typename decltype(T::values)::value_type::second_type;
+        using M = typename decltype(T::entries)::value_type::second_type;
         const auto [text, macro] = itemSample<M>(entry);
         T value;
-        value.values = {{0, macro}, {0, macro}};
+        value.entries = {{0, macro}, {0, macro}};
         add({text, text}, std::move(value));
     }
     return samples;
@@ -155,9 +155,9 @@ std::vector<ValueSample> samplesOf(const OptionFactory<T>& entry) {
 template <class T>
 bool sameValue(const T& a, const T& b) {
     if constexpr (OptionTraits<T>::shape == Shape::macros) {
-        if (a.values.size() != b.values.size()) return false;
-        for (std::size_t i = 0; i < a.values.size(); ++i) {
-            if (!(a.values[i].second == b.values[i].second)) return false;
+        if (a.entries.size() != b.entries.size()) return false;
+        for (std::size_t i = 0; i < a.entries.size(); ++i) {
+            if (!(a.entries[i].second == b.entries[i].second)) return false;
         }
         return true;
     } else {

@@ -44,7 +44,7 @@ TEST(FirstUse, ThreadsRaceToTheCatalogueAndParseApart) {
             parseCommandLine(refused, {"-report-output-name", "x"});
             return "accepted a broken rule";
         } catch (const ConstraintViolation& violation) {
-            const auto& macros = values.targetCompiler.D.values;
+            const auto& macros = values.targetCompiler.D.entries;
             return macros.size() == 1 && macros.front().second.name == name &&
                            values.reporting.report_template->value == "t" + std::to_string(i)
                        ? violation.what()

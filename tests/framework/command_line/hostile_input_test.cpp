@@ -54,8 +54,8 @@ TEST_F(HostileInputTest, HugeValuesAreKeptAsTyped) {
     EXPECT_EQ(values.file->value.string(), huge);
     EXPECT_EQ(values.items, Arguments{huge});
     EXPECT_EQ(values.per_source.texts, Arguments{huge});
-    ASSERT_EQ(values.D.values.size(), 1U);
-    EXPECT_EQ(values.D.values[0].second.value, huge);
+    ASSERT_EQ(values.D.entries.size(), 1U);
+    EXPECT_EQ(values.D.entries[0].second.value, huge);
     EXPECT_EQ(values.functions.at(0).name, "f(" + huge + ")");
     expectRoundTrip();
 }
@@ -91,7 +91,7 @@ TEST_F(HostileInputTest, AHundredThousandItemsInOneArgumentOrOnePerOccurrence) {
     EXPECT_EQ(values.items, expected);
     ASSERT_EQ(values.functions.size(), hundredThousand);
     EXPECT_EQ(values.functions.back().name, expected.back());
-    EXPECT_EQ(values.D.values.size() + values.U.values.size(), hundredThousand);
+    EXPECT_EQ(values.D.entries.size() + values.U.entries.size(), hundredThousand);
 
     // The macros come back in the order they were read, -D and -U interleaved.
     const auto canonical = canonicalCommandLine(description);
@@ -153,10 +153,10 @@ TEST_F(HostileInputTest, DeepBracketsAreMatchedOrOrdinary) {
     std::string parameters;
     for (std::size_t i = 0; i < hundredThousand; ++i) parameters += (i == 0 ? "p" : ",p") + std::to_string(i);
     parseCommandLine(description, {"-D", "F(" + parameters + ")=" + open, "-D", "G(" + parameters + ",...)"});
-    ASSERT_EQ(values.D.values.size(), 2U);
-    EXPECT_EQ(values.D.values[0].second.parameters->size(), hundredThousand);
-    EXPECT_EQ(values.D.values[0].second.value, open);
-    EXPECT_EQ(values.D.values[1].second.parameters->back(), "...");
+    ASSERT_EQ(values.D.entries.size(), 2U);
+    EXPECT_EQ(values.D.entries[0].second.parameters->size(), hundredThousand);
+    EXPECT_EQ(values.D.entries[0].second.value, open);
+    EXPECT_EQ(values.D.entries[1].second.parameters->back(), "...");
     expectRoundTrip();
 }
 
@@ -215,7 +215,7 @@ TEST_F(HostileInputTest, NulBytesAreKeptInValuesAndShownInMessages) {
     parseCommandLine(description, {"-name", nul, "-items", nul + ",c", "-per-source", nul, "-D", "M=" + nul});
     EXPECT_EQ(values.name, nul);
     EXPECT_EQ(values.items, (Arguments{nul, "c"}));
-    EXPECT_EQ(values.D.values.at(0).second.value, nul);
+    EXPECT_EQ(values.D.entries.at(0).second.value, nul);
     expectRoundTrip();
 
     // A message is a C string: the NUL shows as \0, and the rest of the message follows it.

@@ -324,11 +324,11 @@ TEST_F(ParseTest, MacrosKeepTheirReadingOrderAcrossBothLists) {
     parseCommandLine(description, {"-D", "A=1", "-name", "x", "-U", "B", "-D", "F(x,...)=x", "-D", "E=", "-D", "G"});
     EXPECT_EQ(canonicalArguments(description), (Arguments{"-name", "x", "-prog", "orvanta", "-D", "A=1", "-U", "B",
                                                           "-D", "F(x,...)=x", "-D", "E=", "-D", "G"}));
-    ASSERT_EQ(values.D.values.size(), 4u);
-    EXPECT_EQ(values.D.values[2].second.value, std::string());
-    EXPECT_FALSE(values.D.values[3].second.value);
-    EXPECT_LT(values.D.values[0].first, values.U.values[0].first);
-    EXPECT_LT(values.U.values[0].first, values.D.values[1].first);
+    ASSERT_EQ(values.D.entries.size(), 4u);
+    EXPECT_EQ(values.D.entries[2].second.value, std::string());
+    EXPECT_FALSE(values.D.entries[3].second.value);
+    EXPECT_LT(values.D.entries[0].first, values.U.entries[0].first);
+    EXPECT_LT(values.U.entries[0].first, values.D.entries[1].first);
 }
 
 TEST_F(ParseTest, TheCanonicalLineReadsBackToTheSameValues) {
@@ -356,7 +356,7 @@ TEST_F(ParseTest, TheCanonicalLineReadsBackToTheSameValues) {
     EXPECT_EQ(values.dirs, first.dirs);
     EXPECT_EQ(values.per_source, first.per_source);
     EXPECT_EQ(values.password, first.password);
-    EXPECT_EQ(values.D.values.back().second, first.D.values.back().second);
+    EXPECT_EQ(values.D.entries.back().second, first.D.entries.back().second);
     EXPECT_EQ(values.verbose, first.verbose);
     EXPECT_NE(std::find(canonical.begin(), canonical.end(), "a \"b\"&c"), canonical.end());  // unquoted
 }

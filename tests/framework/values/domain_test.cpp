@@ -142,8 +142,8 @@ TEST(DomainPrint, WritesTheSetAndTheNoneMarkAndListsTheValueTexts) {
     using Texts = domain::Set<std::string>;
     using RulesChoice = type::EnumOrAlternate<Mode, type::File>;
     type::SharingVariable<type::MacroDefine> one, two;
-    one.values = {{1, {"A", boost::none, boost::none}}};
-    two.values = {{2, {"A", boost::none, boost::none}}};
+    one.entries = {{1, {"A", boost::none, boost::none}}};
+    two.entries = {{2, {"A", boost::none, boost::none}}};
     struct Case {
         Domain domain;
         std::string text;

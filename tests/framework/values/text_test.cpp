@@ -295,7 +295,7 @@ TEST(ValueTextRecords, CountsSourcesAndMacroListsAreWrittenAsTheyAre) {
     EXPECT_EQ(textOf(type::IncrementedFlag{3}), "3");
     EXPECT_EQ(textOf(type::OptionsForSources{{"-a b", "c"}}), "-a b,c");
     type::SharingVariable<type::MacroDefine> macros;
-    macros.values.emplace_back(4, macro("N", boost::none, std::string("1")));
+    macros.entries.emplace_back(4, macro("N", boost::none, std::string("1")));
     EXPECT_EQ(textOf(macros), "");
 }
 
@@ -355,8 +355,8 @@ TEST(ValueTextEntries, AnAcceptedTextIsAValueOfTheEntrysType) {
     const auto functions = boost::any_cast<std::vector<type::FunctionName>>(entries.functions.string2value("f,g"));
     EXPECT_EQ(functions.size(), 2U);
     const auto defines = boost::any_cast<type::SharingVariable<type::MacroDefine>>(entries.defines.string2value("N=1"));
-    ASSERT_EQ(defines.values.size(), 1U);
-    EXPECT_TRUE(defines.values[0].second == macro("N", boost::none, std::string("1")));
+    ASSERT_EQ(defines.entries.size(), 1U);
+    EXPECT_TRUE(defines.entries[0].second == macro("N", boost::none, std::string("1")));
 }
 
 TEST(ValueTextEntries, APathListTakesATextAsOnePathCommasIncluded) {
@@ -375,13 +375,13 @@ TEST(ValueTextEntries, EveryMacroConvertedTakesTheNextNumberOfTheSharedCounter) 
     const auto undefine = boost::any_cast<Undefines>(entries.undefines.string2value("U"));
     const auto define = boost::any_cast<Defines>(entries.defines.string2value("D"));
     const auto again = boost::any_cast<Defines>(entries.defines.string2value("D"));
-    ASSERT_EQ(undefine.values.size(), 1U);
-    EXPECT_LT(undefine.values[0].first, define.values.at(0).first);
-    EXPECT_LT(define.values[0].first, again.values.at(0).first);
+    ASSERT_EQ(undefine.entries.size(), 1U);
+    EXPECT_LT(undefine.entries[0].first, define.entries.at(0).first);
+    EXPECT_LT(define.entries[0].first, again.entries.at(0).first);
     // A refused text takes no number.
     EXPECT_THROW(entries.defines.string2value("1N"), boost::program_options::invalid_option_value);
-    EXPECT_EQ(boost::any_cast<Undefines>(entries.undefines.string2value("V")).values.at(0).first,
-              again.values[0].first + 1);
+    EXPECT_EQ(boost::any_cast<Undefines>(entries.undefines.string2value("V")).entries.at(0).first,
+              again.entries[0].first + 1);
 }
 
 }  // namespace

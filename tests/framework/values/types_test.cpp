@@ -111,11 +111,11 @@ TEST(ValueOrderMacros, ByNameThenParametersThenText) {
     const type::MacroDefine b{"B", boost::none, boost::none};
     using Defines = type::SharingVariable<type::MacroDefine>;
     Defines first, second, third;
-    first.values = {{1, b}};
-    second.values = {{2, a}};
-    third.values = {{2, a}, {0, a}};
+    first.entries = {{1, b}};
+    second.entries = {{2, a}};
+    third.entries = {{2, a}, {0, a}};
     expectAscending<Defines>({Defines{}, first, second, third});
-    const auto shared = third.numberedValues();
+    const auto shared = third.sharedValues();
     ASSERT_EQ(shared.size(), 2U);
     EXPECT_EQ(shared[0].first, 2U);
     EXPECT_EQ(shared[1].first, 0U);

@@ -42,7 +42,7 @@ protected:
 template <class M>
 std::vector<M> macrosOf(const type::SharingVariable<M>& list) {
     std::vector<M> macros;
-    for (const auto& entry : list.values) macros.push_back(entry.second);
+    for (const auto& entry : list.entries) macros.push_back(entry.second);
     return macros;
 }
 
@@ -311,15 +311,15 @@ TEST_F(TargetCompilerTest, NumbersRefuseMinusAndText) {
 TEST_F(TargetCompilerTest, MacrosComeBackInReadingOrder) {
     parseCommandLine(description, {"-D", "A=1", "-U", "B", "-dos", "-D", "F(x)=x"});
     EXPECT_EQ(groupLine(), (Arguments{"-dos", "-D", "A=1", "-U", "B", "-D", "F(x)=x"}));
-    ASSERT_EQ(target.D.values.size(), 2U);
-    ASSERT_EQ(target.U.values.size(), 1U);
-    EXPECT_LT(target.D.values[0].first, target.U.values[0].first);
-    EXPECT_LT(target.U.values[0].first, target.D.values[1].first);
-    const auto firstNumber = target.D.values[0].first;
+    ASSERT_EQ(target.D.entries.size(), 2U);
+    ASSERT_EQ(target.U.entries.size(), 1U);
+    EXPECT_LT(target.D.entries[0].first, target.U.entries[0].first);
+    EXPECT_LT(target.U.entries[0].first, target.D.entries[1].first);
+    const auto firstNumber = target.D.entries[0].first;
 
     parseCommandLine(description, {"-U", "B", "-D", "A"});
-    ASSERT_EQ(target.D.values.size(), 1U);
-    EXPECT_GT(target.U.values[0].first, firstNumber);  // numbers go on across command lines
+    ASSERT_EQ(target.D.entries.size(), 1U);
+    EXPECT_GT(target.U.entries[0].first, firstNumber);  // numbers go on across command lines
     EXPECT_EQ(groupLine(), (Arguments{"-U", "B", "-D", "A"}));
     expectSameValues(reread().targetCompiler, target);
 }
@@ -341,8 +341,8 @@ TEST_F(TargetCompilerTest, MacroForms) {
     };
     for (const auto& form : forms) {
         ASSERT_EQ(parseError(description, {"-D", form.text}), "") << form.text;
-        ASSERT_EQ(target.D.values.size(), 1U);
-        const type::MacroDefine& macro = target.D.values[0].second;
+        ASSERT_EQ(target.D.entries.size(), 1U);
+        const type::MacroDefine& macro = target.D.entries[0].second;
         EXPECT_TRUE(macro.parameters == form.parameters) << form.text;
         EXPECT_EQ(macro.value, form.value) << form.text;
         EXPECT_EQ(groupLine(), (Arguments{"-D", form.text}));
@@ -450,9 +450,9 @@ TEST_F(TargetCompilerTest, HelpShowsFastAnalysisWithTheTrovexAnalysis) {
 
 /// The numbers and macros that `list`, reached through the struct's own record of it, holds.
 template <class M>
-std::vector<std::pair<std::uint64_t, M>> numberedValuesOf(const type::SharingVariable_base* list) {
+std::vector<std::pair<std::uint64_t, M>> sharedValuesOf(const type::SharingVariable_base* list) {
     std::vector<std::pair<std::uint64_t, M>> entries;
-    for (const auto& [number, value] : list->numberedValues()) entries.emplace_back(number, boost::any_cast<M>(value));
+    for (const auto& [number, value] : list->sharedValues()) entries.emplace_back(number, boost::any_cast<M>(value));
     return entries;
 }
 
@@ -460,28 +460,28 @@ void expectOwnLists(const TargetCompiler& group) {
     ASSERT_EQ(group.sharingVariables.size(), 2U);
     EXPECT_EQ(group.sharingVariables[0], &group.D);
     EXPECT_EQ(group.sharingVariables[1], &group.U);
-    EXPECT_EQ(numberedValuesOf<type::MacroDefine>(group.sharingVariables[0]), group.D.values);
-    EXPECT_EQ(numberedValuesOf<type::MacroUndefine>(group.sharingVariables[1]), group.U.values);
+    EXPECT_EQ(sharedValuesOf<type::MacroDefine>(group.sharingVariables[0]), group.D.entries);
+    EXPECT_EQ(sharedValuesOf<type::MacroUndefine>(group.sharingVariables[1]), group.U.entries);
     EXPECT_TRUE(group.sharedValues.empty());
 }
 
 TEST_F(TargetCompilerTest, CopiesAndMovesOwnTheirMacroLists) {
     expectOwnLists(TargetCompiler());
     parseCommandLine(description, {"-D", "A", "-U", "B", "-compiler", "gcc"});
-    const auto original = target.D.values;
+    const auto original = target.D.entries;
 
     // A copy parsed into through a description of its own leaves its source as it was.
     GeneratedOptions_Variable copy = values;
     GeneratedOptions_Description copyDescription(GeneratedOptions_Factory::instance(), copy);
     parseCommandLine(copyDescription, {"-D", "C", "-U", "F", "-D", "E", "-compiler", "other"});
-    EXPECT_EQ(target.D.values, original);
+    EXPECT_EQ(target.D.entries, original);
     EXPECT_EQ(target.compiler, std::string("gcc"));
     EXPECT_EQ(macrosOf(copy.targetCompiler.D).size(), 2U);
     expectOwnLists(copy.targetCompiler);
     expectOwnLists(target);
 
     TargetCompiler single = copy.targetCompiler;
-    copy.targetCompiler.D.values.clear();
+    copy.targetCompiler.D.entries.clear();
     expectOwnLists(single);
     EXPECT_EQ(macrosOf(single.D).size(), 2U);
 
@@ -493,13 +493,13 @@ TEST_F(TargetCompilerTest, CopiesAndMovesOwnTheirMacroLists) {
     TargetCompiler assigned;
     const auto* const ownD = assigned.sharingVariables[0];
     assigned = moved;
-    moved.U.values.clear();
+    moved.U.entries.clear();
     EXPECT_EQ(assigned.sharingVariables[0], ownD);
     expectOwnLists(assigned);
-    EXPECT_EQ(assigned.U.values.size(), 1U);
+    EXPECT_EQ(assigned.U.entries.size(), 1U);
     assigned = std::move(moved);
     expectOwnLists(assigned);
-    EXPECT_TRUE(assigned.U.values.empty());
+    EXPECT_TRUE(assigned.U.entries.empty());
 }
 
 }  // namespace
@@ -510,21 +510,21 @@ namespace {
 
 namespace options = orvanta::options;
 
-TEST(TargetCompilerHost, ReadsTheMacroListsAndTheirNumberedValues) {
+TEST(TargetCompilerHost, ReadsTheMacroListsAndTheirSharedValues) {
     options::GeneratedOptions_Variable values;
     options::GeneratedOptions_Description description(options::GeneratedOptions_Factory::instance(), values);
     options::parseCommandLine(description, {"-D", "A=1", "-U", "B", "-D", "C"});
     const options::TargetCompiler& target = values.targetCompiler;
-    ASSERT_EQ(target.D.values.size(), 2U);
-    EXPECT_EQ(target.D.values[0].second.value, std::string("1"));
-    EXPECT_EQ(target.D.values[1].second.name, "C");
-    ASSERT_EQ(target.U.values.size(), 1U);
-    EXPECT_EQ(target.U.values[0].second.name, "B");
+    ASSERT_EQ(target.D.entries.size(), 2U);
+    EXPECT_EQ(target.D.entries[0].second.value, std::string("1"));
+    EXPECT_EQ(target.D.entries[1].second.name, "C");
+    ASSERT_EQ(target.U.entries.size(), 1U);
+    EXPECT_EQ(target.U.entries[0].second.name, "B");
 
     // Both lists through their common base, merged back into reading order by their numbers.
     std::vector<std::pair<std::uint64_t, std::string>> merged;
     for (const options::type::SharingVariable_base* list : target.sharingVariables) {
-        for (const auto& [number, value] : list->numberedValues()) {
+        for (const auto& [number, value] : list->sharedValues()) {
             const auto* define = boost::any_cast<options::type::MacroDefine>(&value);
             merged.emplace_back(number,
                                 define ? define->name : boost::any_cast<options::type::MacroUndefine>(value).name);
@@ -532,7 +532,7 @@ TEST(TargetCompilerHost, ReadsTheMacroListsAndTheirNumberedValues) {
     }
     std::sort(merged.begin(), merged.end());
     const std::vector<std::pair<std::uint64_t, std::string>> expected{
-        {target.D.values[0].first, "A"}, {target.U.values[0].first, "B"}, {target.D.values[1].first, "C"}};
+        {target.D.entries[0].first, "A"}, {target.U.entries[0].first, "B"}, {target.D.entries[1].first, "C"}};
     EXPECT_EQ(merged, expected);
 }
 

@@ -154,7 +154,7 @@ public:
     void canonical_impl(CanonicalOut out) const override { Traits::canonical(factory().name(), out, *field_); }
     void sharedEntries(std::vector<std::pair<std::uint64_t, CanonicalCommandLine::Option>>& entries) const override {
         if constexpr (Traits::shape == Shape::macros) {
-            for (const auto& [number, macro] : field_->values) {
+            for (const auto& [number, macro] : field_->entries) {
                 entries.emplace_back(
                     number, CanonicalCommandLine::Option("-" + factory().name(), detail::canonicalTextOf(macro)));
             }
@@ -183,7 +183,7 @@ public:
         } else if constexpr (Traits::shape == Shape::perOccurrence) {
             stored.texts.insert(stored.texts.end(), added.texts.begin(), added.texts.end());
         } else {
-            stored.values.insert(stored.values.end(), added.values.begin(), added.values.end());
+            stored.entries.insert(stored.entries.end(), added.entries.begin(), added.entries.end());
         }
     }
 

@@ -164,13 +164,13 @@ struct OptionTraits<type::SharingVariable<M>> {
     static void readOccurrence(boost::any& store, std::string_view token, bool) {
         M macro = ValueText<M>::read(token);
         if (store.empty()) store = Element{};
-        boost::any_cast<Element&>(store).values.emplace_back(type::nextMacroSequenceNumber(), std::move(macro));
+        boost::any_cast<Element&>(store).entries.emplace_back(type::nextMacroSequenceNumber(), std::move(macro));
     }
     /// A macro converted from its text takes the next number too.
     static Element fromText(std::string_view text) {
         M macro = ValueText<M>::read(text);
         Element list;
-        list.values.emplace_back(type::nextMacroSequenceNumber(), std::move(macro));
+        list.entries.emplace_back(type::nextMacroSequenceNumber(), std::move(macro));
         return list;
     }
     /// Macros are written by their group, merged across both lists in reading order.

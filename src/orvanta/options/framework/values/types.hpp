@@ -160,7 +160,7 @@ struct EnumOrAlternate {
 struct ORVANTA_OPTIONS_EXPORT SharingVariable_base {
     virtual ~SharingVariable_base();
     /// Each value as its sequence number and a copy of its macro, in list order.
-    virtual std::vector<std::pair<std::uint64_t, boost::any>> numberedValues() const = 0;
+    virtual std::vector<std::pair<std::uint64_t, boost::any>> sharedValues() const = 0;
 
 protected:
     SharingVariable_base() = default;
@@ -171,17 +171,17 @@ protected:
 /// A list of macros of one kind, each with the number that places it among the macros of both kinds.
 template <class M>
 struct SharingVariable final : SharingVariable_base {
-    std::vector<std::pair<std::uint64_t, M>> values;
+    std::vector<std::pair<std::uint64_t, M>> entries;
 
-    std::vector<std::pair<std::uint64_t, boost::any>> numberedValues() const override {
+    std::vector<std::pair<std::uint64_t, boost::any>> sharedValues() const override {
         std::vector<std::pair<std::uint64_t, boost::any>> numbered;
-        numbered.reserve(values.size());
-        for (const auto& [number, macro] : values) numbered.emplace_back(number, macro);
+        numbered.reserve(entries.size());
+        for (const auto& [number, macro] : entries) numbered.emplace_back(number, macro);
         return numbered;
     }
 
-    friend bool operator==(const SharingVariable& a, const SharingVariable& b) { return a.values == b.values; }
-    friend bool operator<(const SharingVariable& a, const SharingVariable& b) { return a.values < b.values; }
+    friend bool operator==(const SharingVariable& a, const SharingVariable& b) { return a.entries == b.entries; }
+    friend bool operator<(const SharingVariable& a, const SharingVariable& b) { return a.entries < b.entries; }
 };
 
 /// The next number of the process-wide sequence shared by `-D` and `-U`; never reset.

@@ -69,7 +69,7 @@ namespace detail {
 struct TargetCompiler_Sharing {
     /// The struct's own macro lists, `D` then `U`.
     std::vector<type::SharingVariable_base*> sharingVariables;
-    /// (number, value) pairs of the shape a list's `numberedValues()` gives; nothing fills them.
+    /// (number, value) pairs of the shape a list's `sharedValues()` gives; nothing fills them.
     std::vector<std::pair<std::uint64_t, boost::any>> sharedValues;
 };
 
