@@ -1,6 +1,7 @@
-// A host: parses its arguments, prints the canonical command line (one entry a line, quoted for a shell
-// where needed, secrets masked), or the help with -help; a mistake goes to standard error. With
-// --summary first, which names no option, it prints a few values as summary.cpp reads them instead.
+// A host: parses its arguments and prints the canonical command line (one entry a line, quoted for a shell
+// where needed, secrets masked), or the help when the line sets -help (or -h); a mistake goes to standard
+// error, help or not. With --summary first, which names no option, it prints a few values as summary.cpp
+// reads them instead.
 #include <orvanta/options/options.hpp>
 
 #include "summary.hpp"
@@ -27,11 +28,6 @@ std::string quotedForShell(const std::string& text) {
 int main(int argc, char** argv) {
     using namespace orvanta::options;
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (arguments.size() == 1 && arguments.front() == "-help") {
-        GeneratedOptions_Variable values;
-        writeHelp(std::cout, GeneratedOptions_Description(GeneratedOptions_Factory::instance(), values));
-        return 0;
-    }
     const bool summary = !arguments.empty() && arguments.front() == "--summary";
     if (summary) arguments.erase(arguments.begin());
     try {
@@ -40,6 +36,10 @@ int main(int argc, char** argv) {
         parseCommandLine(description, arguments);
         if (summary) {
             writeSummary(std::cout, values);
+            return 0;
+        }
+        if (values.generalOptions.help) {
+            writeHelp(std::cout, description);
             return 0;
         }
         for (const auto& entry : canonicalCommandLine(description)) {
