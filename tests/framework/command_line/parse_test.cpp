@@ -83,10 +83,29 @@ TEST_F(ParseTest, ARefusedArgumentSaysWhatToChange) {
         {{"-N"}, "Unknown option -N; did you mean -n?"},
         {{"-nx"}, "Unknown option -nx."},
         {{"-zzzzz"}, "Unknown option -zzzzz."},
-        // A secret's value is never shown.
-        {{"-password=hunter2"}, "-password takes its value as the next argument."},
-        {{"--password=hunter2"}, "--password is written with one dash and takes its value as the next argument."},
+        {{"--name=-flag"}, "--name is written with one dash (-name) and takes its value as the next argument."},
+        // A secret's value is never shown, however it is glued to the name or to a name close to it.
+        {{"-password=hunter2"}, "-password takes its value as the next argument; quote it if it holds a blank."},
+        {{"-passwordhunter2"}, "-password takes its value as the next argument; quote it if it holds a blank."},
+        {{"-password:hunter2"}, "-password takes its value as the next argument; quote it if it holds a blank."},
+        {{"-PASSWORD=x"}, "-password takes its value as the next argument; quote it if it holds a blank."},
+        {{"--password=hunter2"},
+         "--password is written with one dash (-password) and takes its value as the next argument; quote it if "
+         "it holds a blank."},
+        {{"--Password:x"},
+         "--Password is written with one dash (-password) and takes its value as the next argument; quote it if "
+         "it holds a blank."},
         {{"-pasword=hunter2"}, "Unknown option -pasword; did you mean -password?"},
+        {{"-pasword:hunter2"}, "Unknown option -pasword; did you mean -password?"},
+        {{"-PASSWROD:x=y"}, "Unknown option -PASSWROD; did you mean -password?"},
+        {{"-Password"}, "Unknown option -Password; did you mean -password?"},
+        // After a secret's value, an argument that is no option may be the rest of the secret.
+        {{"-password", "a", "-b"},
+         "The argument after the value of -password is not an option; quote the value if it holds a blank."},
+        {{"-password", "my", "-nam"},
+         "The argument after the value of -password is not an option; quote the value if it holds a blank."},
+        {{"-password", "my", "--flag=1"},
+         "The argument after the value of -password is not an option; quote the value if it holds a blank."},
     };
     for (const auto& [arguments, message] : unknown) {
         EXPECT_EQ(errorOf<po::unknown_option>(arguments), message);
@@ -103,6 +122,42 @@ TEST_F(ParseTest, ARefusedArgumentSaysWhatToChange) {
     };
     for (const auto& [arguments, message] : stray) {
         EXPECT_EQ(errorOf<po::error>(arguments), message);
+    }
+}
+
+TEST_F(ParseTest, AnUnknownOptionKeepsOnlyTheNameItsMessageShows) {
+    struct Case {
+        Arguments arguments;
+        std::string optionName;  // as get_option_name() gives it
+    };
+    const std::vector<Case> cases{
+        {{"-zzzzz=1"}, "-zzzzz"},
+        {{"-count=4"}, "-count"},
+        {{"--count=4"}, "--count"},
+        {{"-nam:x"}, "-nam:x"},
+        {{"-DFOO=1"}, "-DFOO"},
+        {{"-colur=red"}, "-colur"},
+        // What may hold a secret ("hunter2", "xyzzy") keeps the secret's name or the name typed before it.
+        {{"-password=hunter2"}, "-password"},
+        {{"--password=hunter2"}, "-password"},
+        {{"-passwordhunter2"}, "-password"},
+        {{"-PASSWORD:hunter2"}, "-password"},
+        {{"--passwordhunter2=xyzzy"}, "-password"},
+        {{"-pasword=hunter2"}, "-pasword"},
+        {{"-pasword:hunter2=xyzzy"}, "-pasword"},
+        {{"-password", "hunter2", "-xyzzy"}, "-password"},
+        {{"-password", "hunter2", "-xyzzy=hunter2"}, "-password"},
+    };
+    for (const auto& [arguments, optionName] : cases) {
+        try {
+            parseCommandLine(description, arguments);
+            ADD_FAILURE() << arguments.front() << " is accepted";
+        } catch (const po::unknown_option& error) {
+            EXPECT_EQ(error.get_option_name(), optionName);
+            for (const char* secret : {"hunter2", "xyzzy"}) {
+                EXPECT_EQ(std::string(error.what()).find(secret), std::string::npos) << error.what();
+            }
+        }
     }
 }
 
@@ -131,7 +186,17 @@ TEST(ParseRoot, ARefusedArgumentSaysWhatToChange) {
          "'PDF' is not an option; the argument before it is the value of -report-template."},
         {{"-password", "my", "secret"},
          "The argument after the value of -password is not an option; quote the value if it holds a blank."},
-        {{"-password=my secret"}, "-password takes its value as the next argument."},
+        {{"-password", "my", "-lan"},
+         "The argument after the value of -password is not an option; quote the value if it holds a blank."},
+        {{"-password=my secret"}, "-password takes its value as the next argument; quote it if it holds a blank."},
+        {{"--password=my secret"},
+         "--password is written with one dash (-password) and takes its value as the next argument; quote it if "
+         "it holds a blank."},
+        {{"-passwordhunter2"}, "-password takes its value as the next argument; quote it if it holds a blank."},
+        {{"-password:hunter2"}, "-password takes its value as the next argument; quote it if it holds a blank."},
+        {{"-pasword=hunter2"}, "Unknown option -pasword."},  // help leaves -password out: not suggested
+        {{"--report-template=-lang"},
+         "--report-template is written with one dash (-report-template) and takes its value as the next argument."},
     };
     for (const auto& [arguments, message] : cases) {
         EXPECT_EQ(parseError(description, arguments), message);
