@@ -7,12 +7,15 @@
 //   gives the same canonical line and the same field values;
 // - a refused line throws one of the documented errors, whose message names what the syntax says it must:
 //   the unknown argument up to its first "=" (which is all the error keeps as its option name), the stray
-//   argument, "-name" of an option without a value,
-//   "-name" and the value of a refused value, then its accepted-values sentence or the reason for the
-//   refusal, "-name" of a repeated one;
-// - the message says what to change: an option written "-name=value" or "--name" shows "-name" and its
-//   value, or says it takes none; a suggestion is a name that help shows or a synonym of one, close to the
-//   typed one; "-DNAME" shows the macro after "-D "; a stray argument names the option before it;
+//   argument, "-name" of an option without a value, "-name" and the value of a refused value, then its
+//   accepted-values sentence or the reason for the refusal, "-name" of a repeated one;
+// - the message says what to change: an option written "-name=value" or "--name" names "-name", and shows it
+//   with its value or says it takes none; a suggestion is a name that help shows or a synonym of one,
+//   close to the typed one; "-DNAME" shows the macro after "-D "; a stray argument names the option before it;
+// - advice works when followed: a value in a form shown is quoted as a POSIX shell reads it back, and the form,
+//   given alone to a fresh description, is taken (a rule it breaks alone aside); where the value would be
+//   refused as the next argument, no form is shown and the message says both mistakes, the second as the
+//   refused value's own error says it;
 // - a mistake in the arguments leaves every field as it was, and an accepted line keeps nothing of the
 //   previous one;
 // - the value of a secret option appears in no message, no warning and nothing else an error holds (its option
@@ -33,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -311,6 +315,43 @@ SecretSlip secretSlipOf(const OptionsDescription& root, const detail::NameIndex&
     return slip;
 }
 
+/// A text as a POSIX shell reads it back: as it is where it holds only characters that no shell reads as syntax,
+/// else between single quotes, each quote in it as '\\''.
+std::string shellQuoted(std::string_view text) {
+    const auto plain = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               std::string_view("-_./=,:+@%").find(c) != std::string_view::npos;
+    };
+    if (!text.empty() && std::all_of(text.begin(), text.end(), plain)) return std::string(text);
+    std::string quoted = "'";
+    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+/// What the parser says of `words` given alone to a fresh description: nothing where it takes them (a rule
+/// that the words alone break aside), else the message of the value it refuses. Any other error breaks the
+/// promise that a form shown, or a value said to be refused, is read as shown; `message` is the one that
+/// showed them.
+std::optional<std::string> refusalAlone(const Arguments& words, const std::string& message) {
+    GeneratedOptions_Variable values;
+    GeneratedOptions_Description fresh(GeneratedOptions_Factory::instance(), values);
+    CapturedErrors quiet;
+    try {
+        parseCommandLine(fresh, words);
+    } catch (const ConstraintViolation&) {
+    } catch (const po::invalid_option_value& error) {
+        return std::string(error.what());
+    } catch (const std::exception& error) {
+        broken("a form shown is one the parser takes", message + "\n" + error.what());
+    }
+    return std::nullopt;
+}
+
+void expectTaken(const Arguments& form, const std::string& message) {
+    if (const auto refusal = refusalAlone(form, message))
+        broken("a form shown is one the parser takes", message + "\n" + *refusal);
+}
+
 /// The hint of an unknown option's message agrees with the argument and the tree; `typed` is the part of the
 /// argument that the message shows.
 void checkUnknownHint(const GeneratedOptions_Description& description, const std::string& message,
@@ -322,23 +363,32 @@ void checkUnknownHint(const GeneratedOptions_Description& description, const std
         if (!showsOption(message, option->name())) broken("the right form names the option", message);
         if (parts.twoDashes && message.find("one dash") == std::string::npos)
             broken("--name is said to take one dash", message);
-        if (!parts.hasValue) return;
-        if (!option->takesValue()) {
-            if (message.find("takes no value") == std::string::npos) broken("a flag is said to take no value", message);
-        } else if (message.find("next argument") == std::string::npos) {
-            broken("-name=value is said to take the next argument", message);
+        const std::string written = "-" + option->name();
+        const std::string lead = shown(typed) + (parts.twoDashes ? " is written with one dash" : "");
+        const std::string next = " takes its value as the next argument";
+        std::string expected;
+        if (!parts.hasValue) {
+            expected = lead + ": " + written + ".";
+            if (!option->takesValue()) expectTaken({written}, message);
+        } else if (!option->takesValue()) {
+            expected = lead + (parts.twoDashes ? " and" : "") + " takes no value: " + written + ".";
+            expectTaken({written}, message);
         } else if (!option->allowsOptionLikeValue() && names.namesOption(parts.value)) {
-            // No value, and no form that would be refused in its turn.
-            if (message.find(": -") != std::string::npos) broken("-name=value shows no form", message);
+            // No form, which would be refused in its turn; "--name" is told the one-dash option all the same.
+            expected = lead + (parts.twoDashes ? " (" + written + ") and" : "") + next + ".";
+        } else if (const auto refusal = refusalAlone({written, std::string(parts.value)}, message)) {
+            // Both mistakes: where the value goes, and why it would be refused there, as its own error says.
+            if (refusal->compare(0, written.size() + 1, written + " ") != 0)
+                broken("a refused value's message starts with -name", *refusal);
+            expected = lead + (parts.twoDashes ? " (" + written + ")," : "") + next + ", and " +
+                       refusal->substr(written.size() + 1);
         } else {
-            // As a shell takes it: quoted unless it holds only letters, digits and "-_./=,:+@%".
-            constexpr std::string_view unquoted =
-                "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_./=,:+@%";
-            const bool plain =
-                !parts.value.empty() && parts.value.find_first_not_of(unquoted) == std::string_view::npos;
-            const std::string form = "-" + option->name() + " " + (plain ? shown(parts.value) : std::string("'"));
-            if (message.find(form) == std::string::npos) broken("-name=value shows -name value", message);
+            expected = lead + (parts.twoDashes ? " and" : "") + next + ": " + written + " " +
+                       shown(shellQuoted(parts.value)) + ".";
         }
+        if (message != expected)
+            broken("-name=value or --name shows the form the parser takes, or why it would refuse the value",
+                   message + "\nexpected: " + expected);
         return;
     }
     // "Unknown option -typed" and a hint, if any: suggestions, or the macro with its value glued on.
@@ -372,8 +422,10 @@ void checkUnknownHint(const GeneratedOptions_Description& description, const std
     const OptionDescription_base* option = at == std::string_view::npos ? nullptr : names.find(prefix);
     if (hint.substr(0, 3) != "; -" || option == nullptr || parts.twoDashes ||
         option->factory().shape() != Shape::macros || parts.body.substr(0, prefix.size()) != prefix ||
-        hint.substr(at + glued.size()) != std::string(prefix) + " " + shown(parts.body.substr(prefix.size())) + ".")
+        hint.substr(at + glued.size()) !=
+            std::string(prefix) + " " + shown(shellQuoted(parts.body.substr(prefix.size()))) + ".")
         broken("an unknown option's hint is a suggestion or -D NAME", message);
+    expectTaken({"-" + std::string(prefix), std::string(parts.body.substr(prefix.size()))}, message);
 }
 
 /// The secret option whose value the argument at `at` follows, or null.

@@ -92,6 +92,18 @@ bool closeToSecret(const OptionsDescription& root, std::string_view name) {
     return close;
 }
 
+/// Why the option would refuse `text` as its next argument, read into a store of its own; nothing where it takes it.
+std::optional<TextRefused> refusalAsValue(const OptionDescription_base& option, std::string_view text,
+                                          const detail::NameIndex& names) {
+    boost::any scratch;
+    try {
+        option.read(scratch, text, &names);
+    } catch (const TextRefused& refused) {
+        return refused;
+    }
+    return std::nullopt;
+}
+
 /// Throws the error of a secret option written with its value in one argument, `typedName` being the name as
 /// typed. The message and the error name the option alone.
 [[noreturn]] void refuseGluedSecret(const OptionDescription_base& secret, std::string_view typedName, bool twoDashes) {
@@ -129,15 +141,23 @@ std::string afterSecret(const OptionDescription_base& secret) {
             throw UnknownOption(typed, message + (twoDashes ? " and" : "") + " takes no value: " + written + ".");
         }
         if (option->factory().isSecret()) refuseGluedSecret(*option, name, twoDashes);
-        // A value that names an option would be refused as the next argument: no form is shown, and "--name"
-        // is told the one-dash option all the same.
+        // A form is shown only where the parser would take it. Where none is, "--name" is told the one-dash
+        // option all the same.
         const std::string value = argument.substr(equals + 1);
+        const std::string named = twoDashes ? " (" + written + ")" : "";
+        const std::string next = " takes its value as the next argument";
         if (!option->allowsOptionLikeValue() && names.namesOption(value)) {
-            throw UnknownOption(typed, message + (twoDashes ? " (" + written + ") and" : "") +
-                                           " takes its value as the next argument.");
+            throw UnknownOption(typed, message + named + (twoDashes ? " and" : "") + next + ".");
         }
-        throw UnknownOption(typed, message + (twoDashes ? " and" : "") + " takes its value as the next argument: " +
-                                       written + " " + detail::shellWord(value) + ".");
+        // A value that the option would refuse in its turn: both mistakes, the second as its own error says it.
+        if (const std::optional<TextRefused> refused = refusalAsValue(*option, value, names)) {
+            throw UnknownOption(
+                typed, message + named + (twoDashes ? "," : "") + next + ", and " +
+                           detail::refusalOf(option->name(), value, option->factory().additionalSyntaxErrorMessage(),
+                                             *refused));
+        }
+        throw UnknownOption(
+            typed, message + (twoDashes ? " and" : "") + next + ": " + written + " " + detail::shellWord(value) + ".");
     }
 
     if (const OptionDescription_base* secret = secretGluedTo(root, body))
@@ -174,12 +194,7 @@ std::string afterSecret(const OptionDescription_base& secret) {
                     shown.count(&option->target()) == 0 || body.size() <= prefix.size() ||
                     body.substr(0, prefix.size()) != prefix)
                     continue;
-                boost::any scratch;
-                try {
-                    option->read(scratch, body.substr(prefix.size()), &names);
-                } catch (const TextRefused&) {
-                    continue;
-                }
+                if (refusalAsValue(*option, body.substr(prefix.size()), names)) continue;
                 glued = option;
                 value = std::string(body.substr(prefix.size()));
             }
@@ -187,7 +202,8 @@ std::string afterSecret(const OptionDescription_base& secret) {
         if (glued != nullptr) {
             const std::string option = "-" + glued->name();
             throw UnknownOption(typed, "Unknown option " + typed + "; " + option +
-                                           " takes its value as the next argument: " + option + " " + value + ".");
+                                           " takes its value as the next argument: " + option + " " +
+                                           detail::shellWord(value) + ".");
         }
     }
 
