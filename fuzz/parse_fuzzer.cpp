@@ -6,16 +6,23 @@
 // - an accepted line survives the canonical round trip: its canonical line, parsed into fresh values,
 //   gives the same canonical line and the same field values;
 // - a refused line throws one of the documented errors, whose message names what the syntax says it must:
-//   the unknown argument up to its first "=", the stray argument, "-name" of an option without a value,
-//   "-name" and the value of a refused value, then its accepted-values sentence or the reason for the
-//   refusal, "-name" of a repeated one;
-// - the message says what to change: an option written "-name=value" or "--name" shows "-name" and its
-//   value, or says it takes none; a suggestion is a name that help shows or a synonym of one, close to the
-//   typed one; "-DNAME" shows the macro after "-D "; a stray argument names the option before it;
+//   the unknown argument up to its first "=" (which is all the error keeps as its option name), the stray
+//   argument, "-name" of an option without a value, "-name" and the value of a refused value, then its
+//   accepted-values sentence or the reason for the refusal, "-name" of a repeated one;
+// - the message says what to change: an option written "-name=value" or "--name" names "-name", and shows it
+//   with its value or says it takes none; a suggestion is a name that help shows or a synonym of one,
+//   close to the typed one; "-DNAME" shows the macro after "-D "; a stray argument names the option before it;
+// - advice works when followed: a value in a form shown is quoted as a POSIX shell reads it back, and the form,
+//   given alone to a fresh description, is taken (a rule it breaks alone aside); where the value would be
+//   refused as the next argument, no form is shown and the message says both mistakes, the second as the
+//   refused value's own error says it;
 // - a mistake in the arguments leaves every field as it was, and an accepted line keeps nothing of the
 //   previous one;
-// - the value of a secret option appears in no message and no warning, nor does an argument that follows it
-//   by mistake (the rest of a secret with a blank in it).
+// - the value of a secret option appears in no message, no warning and nothing else an error holds (its option
+//   name, a refused value), nor does what may be that value: an argument after it that is no option (the rest
+//   of a secret with a blank in it), a value glued to the secret's name in any case, with "=", ":" or nothing
+//   between, or one after "=" or ":" that follow a name close to the secret's; such a slip is told where the
+//   value goes.
 //
 // Any other exception escapes and ends the run, and so does a broken promise.
 #include <orvanta/options/framework/command_line/shown_options.hpp>
@@ -29,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -228,54 +236,163 @@ UnknownArgument partsOf(std::string_view argument) {
     return parts;
 }
 
-/// Insertions, deletions and replacements from a to b, ASCII case aside.
-std::size_t levenshtein(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+/// Insertions, deletions, replacements and swaps of neighbours from a to b, ASCII case aside; no character is
+/// edited twice.
+std::size_t editsApart(std::string_view a, std::string_view b) {
+    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+    for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+    for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
     for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
         for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1)});
-            diagonal = above;
+            const bool same = lowered(a[i - 1]) == lowered(b[j - 1]);
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (same ? 0 : 1)});
+            if (i > 1 && j > 1 && lowered(a[i - 1]) == lowered(b[j - 2]) && lowered(a[i - 2]) == lowered(b[j - 1]))
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
         }
     }
-    return row[b.size()];
+    return d[a.size()][b.size()];
 }
 
-/// The hint of an unknown option's message agrees with the argument and the tree.
+/// Whether a typed name is close enough to an option's name to be taken for it: case aside, no edit for names
+/// of two characters or fewer, one up to five, two beyond.
+bool closeTo(std::string_view typed, std::string_view name) {
+    const std::size_t shorter = std::min(typed.size(), name.size());
+    const std::size_t allowed = shorter <= 2 ? 0 : shorter <= 5 ? 1 : 2;
+    const std::size_t longer = std::max(typed.size(), name.size());
+    return longer - shorter <= allowed && editsApart(typed, name) <= allowed;
+}
+
+void collectSecrets(const OptionsDescription& group, std::vector<const OptionDescription_base*>& secrets) {
+    for (const OptionDescription_base* option : group.options()) {
+        if (option->factory().isSecret()) secrets.push_back(option);
+    }
+    for (const OptionsDescription* sub : group.subs()) collectSecrets(*sub, secrets);
+}
+
+/// How an unknown argument may hold a secret's value: glued to the secret's name, in any case, with "=", ":" or
+/// nothing between; or after "=" or ":" that follow a name close to a secret's. `valueAt` is where what may be
+/// the value starts in the argument.
+struct SecretSlip {
+    const OptionDescription_base* glued = nullptr;
+    bool nearMiss = false;
+    std::size_t valueAt = 0;
+};
+
+SecretSlip secretSlipOf(const OptionsDescription& root, const detail::NameIndex& names, std::string_view argument) {
+    SecretSlip slip;
+    const UnknownArgument parts = partsOf(argument);
+    const std::size_t dashes = parts.twoDashes ? 2 : 1;
+    if (const OptionDescription_base* option = names.find(parts.name)) {
+        if (option->factory().isSecret() && parts.hasValue) {
+            slip.glued = option;
+            slip.valueAt = dashes + parts.name.size();
+        }
+        return slip;
+    }
+    std::vector<const OptionDescription_base*> secrets;
+    collectSecrets(root, secrets);
+    for (const OptionDescription_base* secret : secrets) {
+        const std::string& name = secret->name();
+        if (parts.body.size() > name.size() &&
+            std::equal(name.begin(), name.end(), parts.body.begin(),
+                       [](char a, char b) { return lowered(a) == lowered(b); }) &&
+            (slip.glued == nullptr || name.size() > slip.glued->name().size())) {
+            slip.glued = secret;
+            slip.valueAt = dashes + name.size();
+        }
+    }
+    if (slip.glued != nullptr) return slip;
+    const std::size_t separator = parts.body.find_first_of("=:");
+    if (separator == std::string_view::npos) return slip;
+    for (const OptionDescription_base* secret : secrets) {
+        if (closeTo(parts.body.substr(0, separator), secret->name())) {
+            slip.nearMiss = true;
+            slip.valueAt = dashes + separator + 1;
+        }
+    }
+    return slip;
+}
+
+/// A text as a POSIX shell reads it back: as it is where it holds only characters that no shell reads as syntax,
+/// else between single quotes, each quote in it as '\\''.
+std::string shellQuoted(std::string_view text) {
+    const auto plain = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               std::string_view("-_./=,:+@%").find(c) != std::string_view::npos;
+    };
+    if (!text.empty() && std::all_of(text.begin(), text.end(), plain)) return std::string(text);
+    std::string quoted = "'";
+    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+/// What the parser says of `words` given alone to a fresh description: nothing where it takes them (a rule
+/// that the words alone break aside), else the message of the value it refuses. Any other error breaks the
+/// promise that a form shown, or a value said to be refused, is read as shown; `message` is the one that
+/// showed them.
+std::optional<std::string> refusalAlone(const Arguments& words, const std::string& message) {
+    GeneratedOptions_Variable values;
+    GeneratedOptions_Description fresh(GeneratedOptions_Factory::instance(), values);
+    CapturedErrors quiet;
+    try {
+        parseCommandLine(fresh, words);
+    } catch (const ConstraintViolation&) {
+    } catch (const po::invalid_option_value& error) {
+        return std::string(error.what());
+    } catch (const std::exception& error) {
+        broken("a form shown is one the parser takes", message + "\n" + error.what());
+    }
+    return std::nullopt;
+}
+
+void expectTaken(const Arguments& form, const std::string& message) {
+    if (const auto refusal = refusalAlone(form, message))
+        broken("a form shown is one the parser takes", message + "\n" + *refusal);
+}
+
+/// The hint of an unknown option's message agrees with the argument and the tree; `typed` is the part of the
+/// argument that the message shows.
 void checkUnknownHint(const GeneratedOptions_Description& description, const std::string& message,
-                      const std::string& argument) {
+                      const std::string& argument, const std::string& typed) {
     const detail::NameIndex& names = description.names();
     const UnknownArgument parts = partsOf(argument);
+    const std::string_view typedName = std::string_view(typed).substr(parts.twoDashes ? 2 : 1);
     if (const OptionDescription_base* option = names.find(parts.name)) {
         if (!showsOption(message, option->name())) broken("the right form names the option", message);
         if (parts.twoDashes && message.find("one dash") == std::string::npos)
             broken("--name is said to take one dash", message);
-        if (!parts.hasValue) return;
-        if (!option->takesValue()) {
-            if (message.find("takes no value") == std::string::npos) broken("a flag is said to take no value", message);
-        } else if (message.find("next argument") == std::string::npos) {
-            broken("-name=value is said to take the next argument", message);
-        } else if (option->factory().isSecret() ||
-                   (!option->allowsOptionLikeValue() && names.namesOption(parts.value))) {
-            // No value, and no form that would be refused in its turn.
-            if (message.find(": -") != std::string::npos) broken("-name=value shows no form", message);
+        const std::string written = "-" + option->name();
+        const std::string lead = shown(typed) + (parts.twoDashes ? " is written with one dash" : "");
+        const std::string next = " takes its value as the next argument";
+        std::string expected;
+        if (!parts.hasValue) {
+            expected = lead + ": " + written + ".";
+            if (!option->takesValue()) expectTaken({written}, message);
+        } else if (!option->takesValue()) {
+            expected = lead + (parts.twoDashes ? " and" : "") + " takes no value: " + written + ".";
+            expectTaken({written}, message);
+        } else if (!option->allowsOptionLikeValue() && names.namesOption(parts.value)) {
+            // No form, which would be refused in its turn; "--name" is told the one-dash option all the same.
+            expected = lead + (parts.twoDashes ? " (" + written + ") and" : "") + next + ".";
+        } else if (const auto refusal = refusalAlone({written, std::string(parts.value)}, message)) {
+            // Both mistakes: where the value goes, and why it would be refused there, as its own error says.
+            if (refusal->compare(0, written.size() + 1, written + " ") != 0)
+                broken("a refused value's message starts with -name", *refusal);
+            expected = lead + (parts.twoDashes ? " (" + written + ")," : "") + next + ", and " +
+                       refusal->substr(written.size() + 1);
         } else {
-            // As a shell takes it: quoted unless it holds only letters, digits and "-_./=,:+@%".
-            constexpr std::string_view unquoted =
-                "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_./=,:+@%";
-            const bool plain =
-                !parts.value.empty() && parts.value.find_first_not_of(unquoted) == std::string_view::npos;
-            const std::string form = "-" + option->name() + " " + (plain ? shown(parts.value) : std::string("'"));
-            if (message.find(form) == std::string::npos) broken("-name=value shows -name value", message);
+            expected = lead + (parts.twoDashes ? " and" : "") + next + ": " + written + " " +
+                       shown(shellQuoted(parts.value)) + ".";
         }
+        if (message != expected)
+            broken("-name=value or --name shows the form the parser takes, or why it would refuse the value",
+                   message + "\nexpected: " + expected);
         return;
     }
     // "Unknown option -typed" and a hint, if any: suggestions, or the macro with its value glued on.
-    const std::string head = "Unknown option " + shown(argument.substr(0, argument.find('=')));
+    const std::string head = "Unknown option " + shown(typed);
     if (message.compare(0, head.size(), head) != 0) broken("an unknown option's message starts with it", message);
     std::string_view hint = std::string_view(message).substr(head.size());
     if (hint == ".") return;
@@ -291,8 +408,7 @@ void checkUnknownHint(const GeneratedOptions_Description& description, const std
             const OptionDescription_base* suggested = names.find(item.substr(1));
             if (suggested == nullptr || inHelp.count(&suggested->target()) == 0)
                 broken("a suggestion is a name that help shows", message);
-            // Two edits that swap neighbours are four without swaps.
-            if (levenshtein(parts.name, item.substr(1)) > 4) broken("a suggestion is close to the typed name", message);
+            if (editsApart(typedName, item.substr(1)) > 2) broken("a suggestion is close to the typed name", message);
             ++count;
             if (end == std::string_view::npos) break;
             rest.remove_prefix(end + (rest.compare(end, 2, ", ") == 0 ? 2 : 4));
@@ -306,8 +422,52 @@ void checkUnknownHint(const GeneratedOptions_Description& description, const std
     const OptionDescription_base* option = at == std::string_view::npos ? nullptr : names.find(prefix);
     if (hint.substr(0, 3) != "; -" || option == nullptr || parts.twoDashes ||
         option->factory().shape() != Shape::macros || parts.body.substr(0, prefix.size()) != prefix ||
-        hint.substr(at + glued.size()) != std::string(prefix) + " " + shown(parts.body.substr(prefix.size())) + ".")
+        hint.substr(at + glued.size()) !=
+            std::string(prefix) + " " + shown(shellQuoted(parts.body.substr(prefix.size()))) + ".")
         broken("an unknown option's hint is a suggestion or -D NAME", message);
+    expectTaken({"-" + std::string(prefix), std::string(parts.body.substr(prefix.size()))}, message);
+}
+
+/// The secret option whose value the argument at `at` follows, or null.
+const OptionDescription_base* secretValueBefore(const Scan& scanned, std::size_t at) {
+    if (scanned.occurrences.empty()) return nullptr;
+    const Scan::Occurrence& before = scanned.occurrences.back();
+    return before.option->factory().isSecret() && before.valueAt + 1 == at ? before.option : nullptr;
+}
+
+/// An unknown option's message and the name its error keeps: only what the message may show of the argument,
+/// never what may be a secret's value.
+void checkUnknown(const GeneratedOptions_Description& description, const po::unknown_option& error,
+                  const Arguments& arguments, const Scan& expected) {
+    const std::string message = error.what();
+    const std::string kept = error.get_option_name();
+    const std::string& argument = arguments[expected.mistakeAt];
+    if (const OptionDescription_base* secret = secretValueBefore(expected, expected.mistakeAt)) {
+        const std::string option = "-" + secret->name();
+        if (message != "The argument after the value of " + option +
+                           " is not an option; quote the value if it holds a blank." ||
+            kept != option)
+            broken("after a secret's value, an argument that is no option is told to quote the value",
+                   message + "\n" + kept);
+        return;
+    }
+    const SecretSlip slip = secretSlipOf(description, description.names(), argument);
+    if (slip.glued != nullptr) {
+        const std::string option = "-" + slip.glued->name();
+        const std::string where = " takes its value as the next argument; quote it if it holds a blank.";
+        const bool twoDashes = argument[1] == '-';
+        const std::string said = twoDashes ? "--" + argument.substr(2, slip.glued->name().size()) +
+                                                 " is written with one dash (" + option + ") and" + where
+                                           : option + where;
+        if (message != said || kept != option)
+            broken("a secret's value glued to its name leaves the name alone", message + "\n" + kept);
+        return;
+    }
+    const std::string typed = argument.substr(0, slip.nearMiss ? slip.valueAt - 1 : argument.find('='));
+    if (kept != typed) broken("an unknown option keeps the name its message shows", message + "\n" + kept);
+    if (message.find(shown(typed)) == std::string::npos)
+        broken("an unknown option is shown up to its first '='", message);
+    checkUnknownHint(description, message, argument, typed);
 }
 
 /// The stray argument's message names the option before it, and what that option took.
@@ -402,12 +562,18 @@ Result parseAndCheck(GeneratedOptions_Variable& values, GeneratedOptions_Descrip
         parseCommandLine(description, previousLine());
     }
     const Scan expected = scan(description.names(), arguments);
-    const auto checkMessage = [&](const std::string& message) {
+    // The message, and what else the error holds: each is checked for secrets with it.
+    const auto checkMessage = [&](const std::exception& error) {
+        const std::string message = error.what();
         if (message.empty() || (message.back() != '.' && message.back() != '?'))
             broken("a message is one sentence", message);
         checkNoInternals(message, arguments);
         result.messages += message;
+        if (const auto* named = dynamic_cast<const po::error_with_option_name*>(&error))
+            result.messages += "\n" + named->get_option_name();
+        if (const auto* refused = dynamic_cast<const InvalidValue*>(&error)) result.messages += "\n" + refused->value();
         result.outcome = Outcome::syntax;
+        return message;
     };
     // A value or repetition error names an occurrence read before the first syntax mistake.
     const auto occurrenceShown = [&](const std::string& message, bool withValue) {
@@ -429,37 +595,28 @@ Result parseAndCheck(GeneratedOptions_Variable& values, GeneratedOptions_Descrip
     try {
         parseCommandLine(description, arguments);
     } catch (const po::unknown_option& error) {
-        const std::string message = error.what();
-        checkMessage(message);
+        const std::string message = checkMessage(error);
         expectMistake(Scan::Mistake::unknown, message);
-        const std::string& argument = arguments[expected.mistakeAt];
-        if (message.find(shown(argument.substr(0, argument.find('=')))) == std::string::npos)
-            broken("an unknown option is shown up to its first '='", message);
-        checkUnknownHint(description, message, argument);
+        checkUnknown(description, error, arguments, expected);
     } catch (const po::invalid_command_line_syntax& error) {
-        const std::string message = error.what();
-        checkMessage(message);
+        const std::string message = checkMessage(error);
         if (error.kind() != po::invalid_syntax::missing_parameter) broken("a missing value's kind", message);
         expectMistake(Scan::Mistake::missingValue, message);
         const std::string& argument = arguments[expected.mistakeAt];
         if (!showsOption(message, argument.substr(1))) broken("a missing value names its option", message);
     } catch (const po::invalid_option_value& error) {
-        const std::string message = error.what();
-        checkMessage(message);
+        const std::string message = checkMessage(error);
         if (!occurrenceShown(message, true)) broken("a refused value shows -name, the value and its sentence", message);
     } catch (const po::multiple_occurrences& error) {
-        const std::string message = error.what();
-        checkMessage(message);
+        const std::string message = checkMessage(error);
         if (!occurrenceShown(message, false)) broken("a second occurrence shows -name", message);
     } catch (const ConstraintViolation& violation) {
-        const std::string message = violation.what();
-        checkMessage(message);
+        const std::string message = checkMessage(violation);
         if (expected.mistake != Scan::Mistake::none) broken("a rule is checked on a line with a mistake", message);
         result.outcome = Outcome::rule;
     } catch (const po::error& error) {
         // Only the argument that belongs to no option is a plain error.
-        const std::string message = error.what();
-        checkMessage(message);
+        const std::string message = checkMessage(error);
         expectMistake(Scan::Mistake::stray, message);
         checkStrayHint(expected, message, arguments);
     }
@@ -473,7 +630,7 @@ Result parseAndCheck(GeneratedOptions_Variable& values, GeneratedOptions_Descrip
 
 /// The value of a secret option, replaced by a marker, must show nowhere: neither given as the next argument,
 /// nor after "=", nor the argument that follows it by mistake.
-void checkSecrets(const detail::NameIndex& names, const Arguments& arguments) {
+void checkSecrets(const OptionsDescription& root, const detail::NameIndex& names, const Arguments& arguments) {
     const std::string marker = "\x01secret\x02";
     Arguments marked = arguments;
     bool any = false;
@@ -482,16 +639,15 @@ void checkSecrets(const detail::NameIndex& names, const Arguments& arguments) {
         if (!occurrence.option->factory().isSecret() || occurrence.valueAt == arguments.size()) continue;
         marked[occurrence.valueAt] = marker;
         any = true;
-        if (scanned.mistake == Scan::Mistake::stray && scanned.mistakeAt == occurrence.valueAt + 1) {
-            marked[scanned.mistakeAt] = marker;
-        }
     }
+    if (scanned.mistake == Scan::Mistake::stray && secretValueBefore(scanned, scanned.mistakeAt) != nullptr)
+        marked[scanned.mistakeAt] = marker;
     if (scanned.mistake == Scan::Mistake::unknown) {
         const std::string& argument = arguments[scanned.mistakeAt];
-        const UnknownArgument parts = partsOf(argument);
-        const OptionDescription_base* option = names.find(parts.name);
-        if (option != nullptr && option->factory().isSecret() && parts.hasValue) {
-            marked[scanned.mistakeAt] = argument.substr(0, argument.size() - parts.value.size()) + marker;
+        if (secretValueBefore(scanned, scanned.mistakeAt) != nullptr) {
+            marked[scanned.mistakeAt] = "-" + marker;
+        } else if (const SecretSlip slip = secretSlipOf(root, names, argument); slip.glued || slip.nearMiss) {
+            marked[scanned.mistakeAt] = argument.substr(0, slip.valueAt) + marker;
             any = true;
         }
     }
@@ -517,7 +673,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GeneratedOptions_Variable values;
     GeneratedOptions_Description description(GeneratedOptions_Factory::instance(), values);
     const Result result = parseAndCheck(values, description, arguments);
-    checkSecrets(description.names(), arguments);
+    checkSecrets(description, description.names(), arguments);
     if (result.outcome != Outcome::accepted) return 0;
 
     const auto canonical = canonicalCommandLine(description);

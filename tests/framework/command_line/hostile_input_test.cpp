@@ -227,6 +227,11 @@ TEST_F(HostileInputTest, NulBytesAreKeptInValuesAndShownInMessages) {
     EXPECT_EQ(errorOf<po::error>({nul}), "'a\\0b' is not an option and follows no option that takes a value.");
     EXPECT_EQ(errorOf<po::unknown_option>({"-name=" + nul}),
               "-name takes its value as the next argument: -name 'a\\0b'.");
+    EXPECT_EQ(errorOf<po::unknown_option>({"-DM=" + nul}),
+              "Unknown option -DM; -D takes its value as the next argument: -D 'M=a\\0b'.");
+    EXPECT_EQ(errorOf<po::unknown_option>({"-count=" + nul}),
+              "-count takes its value as the next argument, and does not accept 'a\\0b'. Accepted values: whole "
+              "numbers from 0 to 4294967295.");
     EXPECT_EQ(errorOf<po::unknown_option>({std::string("-nam\0", 5)}), "Unknown option -nam\\0; did you mean -name?");
     EXPECT_EQ(errorOf<po::error>({"-f", nul}), "'a\\0b' is not an option; -f takes no value.");
     EXPECT_EQ(errorOf<po::error>({"-name", "x", nul}),

@@ -3,13 +3,95 @@
 #include "support/parsing.hpp"
 #include "support/sample_group.hpp"
 
+#include <string_view>
 #include <typeinfo>
+#include <utility>
 
 namespace orvanta::options::testing {
 namespace {
 
 namespace po = boost::program_options;
 using Arguments = std::vector<std::string>;
+
+struct Refusal {
+    Arguments arguments;
+    std::string message;
+};
+
+/// Unknown options of the sample group, and the messages that say what to change.
+const std::vector<Refusal>& sampleUnknownOptions() {
+    static const std::vector<Refusal> cases{
+        // The forms of other syntaxes show the right one.
+        {{"-count=4"}, "-count takes its value as the next argument: -count 4."},
+        {{"-n=a=b"}, "-n takes its value as the next argument: -n a=b."},
+        {{"-name="}, "-name takes its value as the next argument: -name ''."},
+        {{"-name=my file"}, "-name takes its value as the next argument: -name 'my file'."},
+        {{"-name=it's"}, "-name takes its value as the next argument: -name 'it'\\''s'."},
+        {{"-name=a;b"}, "-name takes its value as the next argument: -name 'a;b'."},
+        {{"-name=$HOME"}, "-name takes its value as the next argument: -name '$HOME'."},
+        // A value that the option would refuse as the next argument: both mistakes, and no form.
+        {{"-count=abc"},
+         "-count takes its value as the next argument, and does not accept 'abc'. Accepted values: whole numbers "
+         "from 0 to 4294967295."},
+        {{"--count=-1"},
+         "--count is written with one dash (-count), takes its value as the next argument, and does not accept "
+         "'-1'. Accepted values: whole numbers from 0 to 4294967295."},
+        {{"-file="}, "-file takes its value as the next argument, and does not accept '': a path must not be empty."},
+        {{"-D="}, "-D takes its value as the next argument, and does not accept '': the macro name is empty."},
+        {{"-items=a,,b"}, "-items takes its value as the next argument, and does not accept 'a,,b': an item is empty."},
+        {{"-items=a,-flag"}, "-items takes its value as the next argument, and does not accept 'a,-flag'."},
+        {{"-U=A=1"},
+         "-U takes its value as the next argument, and does not accept 'A=1': it takes a macro name alone: -U A."},
+        // A value that names an option would be refused as the next argument: no form is shown.
+        {{"-name=-flag"}, "-name takes its value as the next argument."},
+        {{"--name=-flag"}, "--name is written with one dash (-name) and takes its value as the next argument."},
+        {{"-raw=-flag"}, "-raw takes its value as the next argument: -raw -flag."},
+        {{"-flag=1"}, "-flag takes no value: -flag."},
+        {{"-verbose=2"}, "-verbose takes no value: -verbose."},
+        {{"--count", "4"}, "--count is written with one dash: -count."},
+        {{"--count=4"}, "--count is written with one dash and takes its value as the next argument: -count 4."},
+        {{"--f=true"}, "--f is written with one dash and takes no value: -f."},
+        {{"-DFOO=1"}, "Unknown option -DFOO; -D takes its value as the next argument: -D FOO=1."},
+        {{"-DF(a,b)"}, "Unknown option -DF(a,b); -D takes its value as the next argument: -D 'F(a,b)'."},
+        {{"-DA=a b"}, "Unknown option -DA; -D takes its value as the next argument: -D 'A=a b'."},
+        {{"-UBAR"}, "Unknown option -UBAR; -U takes its value as the next argument: -U BAR."},
+        {{"-D1X"}, "Unknown option -D1X."},  // no macro follows -D
+        {{"--DFOO"}, "Unknown option --DFOO."},
+        // Names close to an option's, by case or an edit or two; short names only by case.
+        {{"-colur"}, "Unknown option -colur; did you mean -colour?"},
+        {{"-Count"}, "Unknown option -Count; did you mean -count?"},
+        {{"-FILE=x"}, "Unknown option -FILE; did you mean -file?"},
+        {{"-per_sorce"}, "Unknown option -per_sorce; did you mean -per-source?"},
+        {{"-itmes", "a"}, "Unknown option -itmes; did you mean -items?"},
+        {{"--nam"}, "Unknown option --nam; did you mean -name?"},
+        {{"-N"}, "Unknown option -N; did you mean -n?"},
+        {{"-nx"}, "Unknown option -nx."},
+        {{"-zzzzz"}, "Unknown option -zzzzz."},
+        // A secret's value is never shown, however it is glued to the name or to a name close to it.
+        {{"-password=hunter2"}, "-password takes its value as the next argument; quote it if it holds a blank."},
+        {{"-passwordhunter2"}, "-password takes its value as the next argument; quote it if it holds a blank."},
+        {{"-password:hunter2"}, "-password takes its value as the next argument; quote it if it holds a blank."},
+        {{"-PASSWORD=x"}, "-password takes its value as the next argument; quote it if it holds a blank."},
+        {{"--password=hunter2"},
+         "--password is written with one dash (-password) and takes its value as the next argument; quote it if "
+         "it holds a blank."},
+        {{"--Password:x"},
+         "--Password is written with one dash (-password) and takes its value as the next argument; quote it if "
+         "it holds a blank."},
+        {{"-pasword=hunter2"}, "Unknown option -pasword; did you mean -password?"},
+        {{"-pasword:hunter2"}, "Unknown option -pasword; did you mean -password?"},
+        {{"-PASSWROD:x=y"}, "Unknown option -PASSWROD; did you mean -password?"},
+        {{"-Password"}, "Unknown option -Password; did you mean -password?"},
+        // After a secret's value, an argument that is no option may be the rest of the secret.
+        {{"-password", "a", "-b"},
+         "The argument after the value of -password is not an option; quote the value if it holds a blank."},
+        {{"-password", "my", "-nam"},
+         "The argument after the value of -password is not an option; quote the value if it holds a blank."},
+        {{"-password", "my", "--flag=1"},
+         "The argument after the value of -password is not an option; quote the value if it holds a blank."},
+    };
+    return cases;
+}
 
 class ParseTest : public ::testing::Test {
 protected:
@@ -49,49 +131,10 @@ TEST_F(ParseTest, AnOptionIsOneDashAndItsExactName) {
 }
 
 TEST_F(ParseTest, ARefusedArgumentSaysWhatToChange) {
-    struct Case {
-        Arguments arguments;
-        std::string message;
-    };
-    const std::vector<Case> unknown{
-        // The forms of other syntaxes show the right one.
-        {{"-count=4"}, "-count takes its value as the next argument: -count 4."},
-        {{"-n=a=b"}, "-n takes its value as the next argument: -n a=b."},
-        {{"-name="}, "-name takes its value as the next argument: -name ''."},
-        {{"-name=my file"}, "-name takes its value as the next argument: -name 'my file'."},
-        {{"-name=it's"}, "-name takes its value as the next argument: -name 'it'\\''s'."},
-        // A value that names an option would be refused as the next argument: no form is shown.
-        {{"-name=-flag"}, "-name takes its value as the next argument."},
-        {{"-raw=-flag"}, "-raw takes its value as the next argument: -raw -flag."},
-        {{"-flag=1"}, "-flag takes no value: -flag."},
-        {{"-verbose=2"}, "-verbose takes no value: -verbose."},
-        {{"--count", "4"}, "--count is written with one dash: -count."},
-        {{"--count=4"}, "--count is written with one dash and takes its value as the next argument: -count 4."},
-        {{"--f=true"}, "--f is written with one dash and takes no value: -f."},
-        {{"-DFOO=1"}, "Unknown option -DFOO; -D takes its value as the next argument: -D FOO=1."},
-        {{"-DF(a,b)"}, "Unknown option -DF(a,b); -D takes its value as the next argument: -D F(a,b)."},
-        {{"-UBAR"}, "Unknown option -UBAR; -U takes its value as the next argument: -U BAR."},
-        {{"-D1X"}, "Unknown option -D1X."},  // no macro follows -D
-        {{"--DFOO"}, "Unknown option --DFOO."},
-        // Names close to an option's, by case or an edit or two; short names only by case.
-        {{"-colur"}, "Unknown option -colur; did you mean -colour?"},
-        {{"-Count"}, "Unknown option -Count; did you mean -count?"},
-        {{"-FILE=x"}, "Unknown option -FILE; did you mean -file?"},
-        {{"-per_sorce"}, "Unknown option -per_sorce; did you mean -per-source?"},
-        {{"-itmes", "a"}, "Unknown option -itmes; did you mean -items?"},
-        {{"--nam"}, "Unknown option --nam; did you mean -name?"},
-        {{"-N"}, "Unknown option -N; did you mean -n?"},
-        {{"-nx"}, "Unknown option -nx."},
-        {{"-zzzzz"}, "Unknown option -zzzzz."},
-        // A secret's value is never shown.
-        {{"-password=hunter2"}, "-password takes its value as the next argument."},
-        {{"--password=hunter2"}, "--password is written with one dash and takes its value as the next argument."},
-        {{"-pasword=hunter2"}, "Unknown option -pasword; did you mean -password?"},
-    };
-    for (const auto& [arguments, message] : unknown) {
+    for (const auto& [arguments, message] : sampleUnknownOptions()) {
         EXPECT_EQ(errorOf<po::unknown_option>(arguments), message);
     }
-    const std::vector<Case> stray{
+    const std::vector<Refusal> stray{
         {{"x"}, "'x' is not an option and follows no option that takes a value."},
         {{"-name", "a", "x", "-nam"}, "'x' is not an option; the argument before it is the value of -name."},
         {{"-n", "-x", "x"}, "'x' is not an option; the argument before it is the value of -n."},
@@ -106,14 +149,45 @@ TEST_F(ParseTest, ARefusedArgumentSaysWhatToChange) {
     }
 }
 
-TEST(ParseRoot, ARefusedArgumentSaysWhatToChange) {
-    GeneratedOptions_Variable values;
-    GeneratedOptions_Description description(GeneratedOptions_Factory::instance(), values);
+TEST_F(ParseTest, AnUnknownOptionKeepsOnlyTheNameItsMessageShows) {
     struct Case {
-        std::vector<std::string> arguments;
-        std::string message;
+        Arguments arguments;
+        std::string optionName;  // as get_option_name() gives it
     };
     const std::vector<Case> cases{
+        {{"-zzzzz=1"}, "-zzzzz"},
+        {{"-count=4"}, "-count"},
+        {{"--count=4"}, "--count"},
+        {{"-nam:x"}, "-nam:x"},
+        {{"-DFOO=1"}, "-DFOO"},
+        {{"-colur=red"}, "-colur"},
+        // What may hold a secret ("hunter2", "xyzzy") keeps the secret's name or the name typed before it.
+        {{"-password=hunter2"}, "-password"},
+        {{"--password=hunter2"}, "-password"},
+        {{"-passwordhunter2"}, "-password"},
+        {{"-PASSWORD:hunter2"}, "-password"},
+        {{"--passwordhunter2=xyzzy"}, "-password"},
+        {{"-pasword=hunter2"}, "-pasword"},
+        {{"-pasword:hunter2=xyzzy"}, "-pasword"},
+        {{"-password", "hunter2", "-xyzzy"}, "-password"},
+        {{"-password", "hunter2", "-xyzzy=hunter2"}, "-password"},
+    };
+    for (const auto& [arguments, optionName] : cases) {
+        try {
+            parseCommandLine(description, arguments);
+            ADD_FAILURE() << arguments.front() << " is accepted";
+        } catch (const po::unknown_option& error) {
+            EXPECT_EQ(error.get_option_name(), optionName);
+            for (const char* secret : {"hunter2", "xyzzy"}) {
+                EXPECT_EQ(std::string(error.what()).find(secret), std::string::npos) << error.what();
+            }
+        }
+    }
+}
+
+/// Refused arguments of the whole catalogue, and the messages that say what to change.
+const std::vector<Refusal>& rootRefusals() {
+    static const std::vector<Refusal> cases{
         {{"-max-processes=4"}, "-max-processes takes its value as the next argument: -max-processes 4."},
         {{"-max-proceses", "4"}, "Unknown option -max-proceses; did you mean -max-processes?"},
         {{"-Report-Template", "t"}, "Unknown option -Report-Template; did you mean -report-template?"},
@@ -122,6 +196,24 @@ TEST(ParseRoot, ARefusedArgumentSaysWhatToChange) {
         {{"-Doc"}, "Unknown option -Doc; did you mean -doc or -dos?"},
         {{"-Ddebug"}, "Unknown option -Ddebug; -D takes its value as the next argument: -D debug."},
         {{"-DNDEBUG"}, "Unknown option -DNDEBUG; -D takes its value as the next argument: -D NDEBUG."},
+        {{"-DF(x)=x"}, "Unknown option -DF(x); -D takes its value as the next argument: -D 'F(x)=x'."},
+        {{"-DA=a b"}, "Unknown option -DA; -D takes its value as the next argument: -D 'A=a b'."},
+        {{"-report-template=a;b"}, "-report-template takes its value as the next argument: -report-template 'a;b'."},
+        {{"-report-template=$HOME"},
+         "-report-template takes its value as the next argument: -report-template '$HOME'."},
+        // Where the value would be refused as the next argument: both mistakes, and no form.
+        {{"-lang=cpp"},
+         "-lang takes its value as the next argument, and does not accept 'cpp'; did you mean CPP? Accepted values: "
+         "C, CPP, C-CPP, ADA83, ADA95."},
+        {{"--lang=cpp"},
+         "--lang is written with one dash (-lang), takes its value as the next argument, and does not accept 'cpp'; "
+         "did you mean CPP? Accepted values: C, CPP, C-CPP, ADA83, ADA95."},
+        {{"-report-template="},
+         "-report-template takes its value as the next argument, and does not accept '': a path must not be empty."},
+        {{"-D="}, "-D takes its value as the next argument, and does not accept '': the macro name is empty."},
+        {{"-max-processes=abc"},
+         "-max-processes takes its value as the next argument, and does not accept 'abc'. Accepted values: whole "
+         "numbers from 0 to 4294967295."},
         // Options that help leaves out are not suggested: flag 4, a group that is not official.
         {{"-options-checker-checkers-selection-fil"}, "Unknown option -options-checker-checkers-selection-fil."},
         {{"-destkop"}, "Unknown option -destkop."},
@@ -131,11 +223,87 @@ TEST(ParseRoot, ARefusedArgumentSaysWhatToChange) {
          "'PDF' is not an option; the argument before it is the value of -report-template."},
         {{"-password", "my", "secret"},
          "The argument after the value of -password is not an option; quote the value if it holds a blank."},
-        {{"-password=my secret"}, "-password takes its value as the next argument."},
+        {{"-password", "my", "-lan"},
+         "The argument after the value of -password is not an option; quote the value if it holds a blank."},
+        {{"-password=my secret"}, "-password takes its value as the next argument; quote it if it holds a blank."},
+        {{"--password=my secret"},
+         "--password is written with one dash (-password) and takes its value as the next argument; quote it if "
+         "it holds a blank."},
+        {{"-passwordhunter2"}, "-password takes its value as the next argument; quote it if it holds a blank."},
+        {{"-password:hunter2"}, "-password takes its value as the next argument; quote it if it holds a blank."},
+        {{"-pasword=hunter2"}, "Unknown option -pasword."},  // help leaves -password out: not suggested
+        {{"--report-template=-lang"},
+         "--report-template is written with one dash (-report-template) and takes its value as the next argument."},
     };
-    for (const auto& [arguments, message] : cases) {
+    return cases;
+}
+
+TEST(ParseRoot, ARefusedArgumentSaysWhatToChange) {
+    GeneratedOptions_Variable values;
+    GeneratedOptions_Description description(GeneratedOptions_Factory::instance(), values);
+    for (const auto& [arguments, message] : rootRefusals()) {
         EXPECT_EQ(parseError(description, arguments), message);
     }
+}
+
+/// The words that a POSIX shell makes of `line`: blanks part them, single quotes keep what they enclose as it
+/// is, and \' is a quote. Any other character that a shell reads specially fails the test.
+Arguments shellWords(const std::string& line) {
+    constexpr std::string_view plain = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_./=,:+@%";
+    Arguments words;
+    std::string word;
+    bool inWord = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == ' ') {
+            if (inWord) words.push_back(std::exchange(word, {}));
+            inWord = false;
+            continue;
+        }
+        inWord = true;
+        if (c == '\'') {
+            const std::size_t end = line.find('\'', i + 1);
+            if (end == std::string::npos) {
+                ADD_FAILURE() << "a quote is not closed in " << line;
+                return {};
+            }
+            word += line.substr(i + 1, end - i - 1);
+            i = end;
+        } else if (c == '\\' && i + 1 < line.size() && line[i + 1] == '\'') {
+            word += line[++i];
+        } else if (plain.find(c) != std::string_view::npos) {
+            word += c;
+        } else {
+            ADD_FAILURE() << "a shell reads '" << c << "' of " << line << " as syntax";
+            return {};
+        }
+    }
+    if (inWord) words.push_back(word);
+    return words;
+}
+
+/// Each form that a message shows (after ": ", up to the final "."), split as a shell splits it and put in place
+/// of the argument it corrects, which comes first in each case that shows one, is accepted.
+void expectFormsAccepted(OptionsDescription& description, const std::vector<Refusal>& cases) {
+    std::size_t forms = 0;
+    for (const auto& refusal : cases) {
+        const std::string message = parseError(description, refusal.arguments);
+        const std::size_t at = message.find(": -");
+        if (at == std::string::npos || message.back() != '.') continue;
+        Arguments line = shellWords(message.substr(at + 2, message.size() - at - 3));
+        line.insert(line.end(), refusal.arguments.begin() + 1, refusal.arguments.end());
+        EXPECT_EQ(parseError(description, line), "") << message;
+        ++forms;
+    }
+    EXPECT_GT(forms, 0U);
+}
+
+TEST_F(ParseTest, AFormThatAMessageShowsIsAccepted) { expectFormsAccepted(description, sampleUnknownOptions()); }
+
+TEST(ParseRoot, AFormThatAMessageShowsIsAccepted) {
+    GeneratedOptions_Variable values;
+    GeneratedOptions_Description description(GeneratedOptions_Factory::instance(), values);
+    expectFormsAccepted(description, rootRefusals());
 }
 
 TEST(ParseRoot, ARefusedValueSaysWhyAndStillNamesTheAcceptedValues) {

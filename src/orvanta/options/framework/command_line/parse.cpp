@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -51,55 +52,139 @@ std::size_t editsAllowed(std::size_t length) {
     return length <= 5 ? 1 : 2;
 }
 
+/// The edits between a typed name and an option's name, where they are few enough for the one to be taken for
+/// the other.
+std::optional<std::size_t> editsIfClose(std::string_view typed, std::string_view candidate) {
+    const std::size_t allowed = editsAllowed(std::min(typed.size(), candidate.size()));
+    if (typed.size() > candidate.size() + allowed || candidate.size() > typed.size() + allowed) return std::nullopt;
+    const std::size_t edits = editsBetween(typed, candidate);
+    if (edits > allowed) return std::nullopt;
+    return edits;
+}
+
+bool sameButCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowered(x) == lowered(y); });
+}
+
+/// The secret option whose name, in any case, the text starts with and goes on after: a value glued to the
+/// name, with "=", ":" or nothing between. The longest such name, or null.
+const OptionDescription_base* secretGluedTo(const OptionsDescription& root, std::string_view body) {
+    const OptionDescription_base* glued = nullptr;
+    forEachGroup(root, [&](const OptionsDescription& group) {
+        for (const OptionDescription_base* option : group.options()) {
+            const std::string& name = option->name();
+            if (option->factory().isSecret() && body.size() > name.size() &&
+                sameButCase(body.substr(0, name.size()), name) &&
+                (glued == nullptr || name.size() > glued->name().size()))
+                glued = option;
+        }
+    });
+    return glued;
+}
+
+bool closeToSecret(const OptionsDescription& root, std::string_view name) {
+    bool close = false;
+    forEachGroup(root, [&](const OptionsDescription& group) {
+        for (const OptionDescription_base* option : group.options())
+            close = close || (option->factory().isSecret() && editsIfClose(name, option->name()));
+    });
+    return close;
+}
+
+/// Why the option would refuse `text` as its next argument, read into a store of its own; nothing where it takes it.
+std::optional<TextRefused> refusalAsValue(const OptionDescription_base& option, std::string_view text,
+                                          const detail::NameIndex& names) {
+    boost::any scratch;
+    try {
+        option.read(scratch, text, &names);
+    } catch (const TextRefused& refused) {
+        return refused;
+    }
+    return std::nullopt;
+}
+
+/// Throws the error of a secret option written with its value in one argument, `typedName` being the name as
+/// typed. The message and the error name the option alone.
+[[noreturn]] void refuseGluedSecret(const OptionDescription_base& secret, std::string_view typedName, bool twoDashes) {
+    const std::string option = "-" + secret.name();
+    const std::string where = " takes its value as the next argument; quote it if it holds a blank.";
+    if (!twoDashes) throw UnknownOption(option, option + where);
+    throw UnknownOption(option,
+                        "--" + std::string(typedName) + " is written with one dash (" + option + ") and" + where);
+}
+
+/// The message of the argument after a secret's value that is no option: a secret with a blank in it, unquoted,
+/// comes as two arguments, and neither is shown.
+std::string afterSecret(const OptionDescription_base& secret) {
+    return "The argument after the value of -" + secret.name() +
+           " is not an option; quote the value if it holds a blank.";
+}
+
 /// Throws the unknown option error with what the argument most likely meant: an option in the form of another
-/// syntax, an option that differs by case or by an edit or two, or -D or -U with its value glued on.
+/// syntax, an option that differs by case or by an edit or two, or -D or -U with its value glued on. What may
+/// be a secret's value is shown nowhere, nor kept by the error.
 [[noreturn]] void refuseUnknown(const OptionsDescription& root, const detail::NameIndex& names,
                                 const std::string& argument) {
     const std::size_t equals = argument.find('=');
-    const std::string typed = argument.substr(0, equals);
+    std::string typed = argument.substr(0, equals);
     const bool twoDashes = argument[1] == '-';
-    const std::string_view body = std::string_view(argument).substr(twoDashes ? 2 : 1);
-    const std::string_view name = body.substr(0, body.find('='));
+    const std::size_t dashes = twoDashes ? 2 : 1;
+    const std::string_view body = std::string_view(argument).substr(dashes);
+    std::string_view name = body.substr(0, body.find('='));
 
     if (const OptionDescription_base* option = names.find(name)) {
+        const std::string written = "-" + option->name();
         std::string message = typed + (twoDashes ? " is written with one dash" : "");
-        std::string form = "-" + option->name();
-        if (equals != std::string::npos) {
-            message += twoDashes ? " and" : "";
-            if (!option->takesValue()) {
-                message += " takes no value";
-            } else {
-                // A secret's value is not shown, nor a form that the parser would refuse in its turn.
-                const std::string value = argument.substr(equals + 1);
-                const bool refusedAsValue = !option->allowsOptionLikeValue() && names.namesOption(value);
-                if (option->factory().isSecret() || refusedAsValue) {
-                    throw UnknownOption(typed, message + " takes its value as the next argument.");
-                }
-                message += " takes its value as the next argument";
-                form += " " + detail::shellWord(value);
-            }
+        if (equals == std::string::npos) throw UnknownOption(typed, message + ": " + written + ".");
+        if (!option->takesValue()) {
+            throw UnknownOption(typed, message + (twoDashes ? " and" : "") + " takes no value: " + written + ".");
         }
-        throw UnknownOption(argument, message + ": " + form + ".");
+        if (option->factory().isSecret()) refuseGluedSecret(*option, name, twoDashes);
+        // A form is shown only where the parser would take it. Where none is, "--name" is told the one-dash
+        // option all the same.
+        const std::string value = argument.substr(equals + 1);
+        const std::string named = twoDashes ? " (" + written + ")" : "";
+        const std::string next = " takes its value as the next argument";
+        if (!option->allowsOptionLikeValue() && names.namesOption(value)) {
+            throw UnknownOption(typed, message + named + (twoDashes ? " and" : "") + next + ".");
+        }
+        // A value that the option would refuse in its turn: both mistakes, the second as its own error says it.
+        if (const std::optional<TextRefused> refused = refusalAsValue(*option, value, names)) {
+            throw UnknownOption(
+                typed, message + named + (twoDashes ? "," : "") + next + ", and " +
+                           detail::refusalOf(option->name(), value, option->factory().additionalSyntaxErrorMessage(),
+                                             *refused));
+        }
+        throw UnknownOption(
+            typed, message + (twoDashes ? " and" : "") + next + ": " + written + " " + detail::shellWord(value) + ".");
+    }
+
+    if (const OptionDescription_base* secret = secretGluedTo(root, body))
+        refuseGluedSecret(*secret, body.substr(0, secret->name().size()), twoDashes);
+    // A name close to a secret's, then "=" or ":" and what may be its value: the name alone is shown.
+    const std::size_t separator = body.find_first_of("=:");
+    const bool mayHoldSecret = separator != std::string_view::npos && closeToSecret(root, body.substr(0, separator));
+    if (mayHoldSecret) {
+        name = body.substr(0, separator);
+        typed = argument.substr(0, dashes + separator);
     }
 
     // Only names that help shows are suggested, or their synonyms.
     const auto shown = detail::optionsInHelp(root);
     std::vector<std::pair<std::size_t, const std::string*>> close;
-    bool sameButCase = false;
+    bool onlyCaseDiffers = false;
     forEachGroup(root, [&](const OptionsDescription& group) {
         for (const OptionDescription_base* option : group.options()) {
-            const std::string& candidate = option->name();
-            const std::size_t allowed = editsAllowed(std::min(name.size(), candidate.size()));
-            if (name.size() > candidate.size() + allowed || candidate.size() > name.size() + allowed) continue;
-            const std::size_t edits = editsBetween(name, candidate);
-            if (edits > allowed) continue;
-            sameButCase = sameButCase || edits == 0;
-            if (shown.count(&option->target()) != 0) close.emplace_back(edits, &candidate);
+            const std::optional<std::size_t> edits = editsIfClose(name, option->name());
+            if (!edits) continue;
+            onlyCaseDiffers = onlyCaseDiffers || *edits == 0;
+            if (shown.count(&option->target()) != 0) close.emplace_back(*edits, &option->name());
         }
     });
 
     // "-DNAME": a macro option's value glued to its name, unless the name is an option's but for case.
-    if (!twoDashes && !sameButCase) {
+    if (!twoDashes && !onlyCaseDiffers && !mayHoldSecret) {
         const OptionDescription_base* glued = nullptr;
         std::string value;
         forEachGroup(root, [&](const OptionsDescription& group) {
@@ -109,24 +194,20 @@ std::size_t editsAllowed(std::size_t length) {
                     shown.count(&option->target()) == 0 || body.size() <= prefix.size() ||
                     body.substr(0, prefix.size()) != prefix)
                     continue;
-                boost::any scratch;
-                try {
-                    option->read(scratch, body.substr(prefix.size()), &names);
-                } catch (const TextRefused&) {
-                    continue;
-                }
+                if (refusalAsValue(*option, body.substr(prefix.size()), names)) continue;
                 glued = option;
                 value = std::string(body.substr(prefix.size()));
             }
         });
         if (glued != nullptr) {
             const std::string option = "-" + glued->name();
-            throw UnknownOption(argument, "Unknown option " + typed + "; " + option +
-                                              " takes its value as the next argument: " + option + " " + value + ".");
+            throw UnknownOption(typed, "Unknown option " + typed + "; " + option +
+                                           " takes its value as the next argument: " + option + " " +
+                                           detail::shellWord(value) + ".");
         }
     }
 
-    if (close.empty()) throw UnknownOption(argument);
+    if (close.empty()) throw UnknownOption(typed);
     std::sort(close.begin(), close.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first < b.first : *a.second < *b.second;
     });
@@ -136,7 +217,7 @@ std::size_t editsAllowed(std::size_t length) {
         if (i > 0) message += i + 1 == count ? " or " : ", ";
         message += "-" + *close[i].second;
     }
-    throw UnknownOption(argument, message + "?");
+    throw UnknownOption(typed, message + "?");
 }
 
 /// Throws the error of an argument that is no option and no option's value; `before` is the option given before
@@ -149,11 +230,7 @@ std::size_t editsAllowed(std::size_t length) {
     const std::string option = "-" + before->name();
     if (!afterValue)
         throw po::error(detail::showingNul("'" + argument + "' is not an option; " + option + " takes no value."));
-    // A secret with a blank in it, unquoted, comes as two arguments: neither is shown.
-    if (before->factory().isSecret()) {
-        throw po::error("The argument after the value of " + option +
-                        " is not an option; quote the value if it holds a blank.");
-    }
+    if (before->factory().isSecret()) throw po::error(afterSecret(*before));
     throw po::error(detail::showingNul("'" + argument + "' is not an option; the argument before it is the value of " +
                                        option + "."));
 }
@@ -168,7 +245,12 @@ std::vector<boost::any> readArguments(const OptionsDescription& root, const deta
         if (argument.size() < 2 || argument.front() != '-')
             refuseStray(argument, before, before != nullptr && before->takesValue());
         const OptionDescription_base* option = names.find(std::string_view(argument).substr(1));
-        if (option == nullptr) refuseUnknown(root, names, argument);
+        if (option == nullptr) {
+            // Whatever follows a secret's value and is no option may be the rest of that value.
+            if (before != nullptr && before->takesValue() && before->factory().isSecret())
+                throw UnknownOption("-" + before->name(), afterSecret(*before));
+            refuseUnknown(root, names, argument);
+        }
         std::string_view token;
         if (option->takesValue()) {
             // The next argument is the value, whatever it looks like, unless it names an option.

@@ -5,11 +5,11 @@ namespace orvanta::options {
 namespace po = boost::program_options;
 
 UnknownOption::UnknownOption(const std::string& argument)
-    : po::unknown_option(argument),
-      message_(detail::showingNul("Unknown option " + argument.substr(0, argument.find('=')) + ".")) {}
+    : UnknownOption(argument.substr(0, argument.find('=')),
+                    "Unknown option " + argument.substr(0, argument.find('=')) + ".") {}
 
-UnknownOption::UnknownOption(const std::string& argument, const std::string& message)
-    : po::unknown_option(argument), message_(detail::showingNul(message)) {}
+UnknownOption::UnknownOption(const std::string& shownName, const std::string& message)
+    : po::unknown_option(shownName), message_(detail::showingNul(message)) {}
 
 MissingValue::MissingValue(const std::string& optionName)
     : po::invalid_command_line_syntax(po::invalid_syntax::missing_parameter, optionName),

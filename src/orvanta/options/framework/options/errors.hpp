@@ -17,13 +17,16 @@
 
 namespace orvanta::options {
 
-/// An argument that starts with a dash and names no option of the tree.
+/// An argument that starts with a dash and names no option of the tree. The option name it keeps
+/// (`get_option_name()`) is only what the message shows of the argument, so that a value typed with the name
+/// stays out of it.
 class ORVANTA_OPTIONS_EXPORT UnknownOption : public boost::program_options::unknown_option {
 public:
-    /// "Unknown option -name.", the argument shown up to its first "=".
+    /// "Unknown option -name.", the argument shown and kept up to its first "=".
     explicit UnknownOption(const std::string& argument);
-    /// A message that says what the argument should have been; it is shown as given, NUL bytes as "\0".
-    UnknownOption(const std::string& argument, const std::string& message);
+    /// A message that says what the argument should have been, shown as given, NUL bytes as "\0"; `shownName` is
+    /// the part of the argument, or the option, that the message names.
+    UnknownOption(const std::string& shownName, const std::string& message);
     const char* what() const noexcept override { return message_.c_str(); }
 
 private:
