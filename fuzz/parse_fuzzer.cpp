@@ -508,10 +508,9 @@ bool refusalShown(std::string_view message, const std::string& name, const std::
     if (rest.substr(0, didYouMean.size()) == didYouMean && rest.back() == '?') {
         // The word suggested is the value but for the case of its letters.
         const std::string_view word = rest.substr(didYouMean.size(), rest.size() - didYouMean.size() - 1);
-        const auto lowered = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
         return !word.empty() && word != shown(value) &&
                std::equal(word.begin(), word.end(), value.begin(), value.end(),
-                          [&](char a, char b) { return lowered(a) == lowered(b); });
+                          [](char a, char b) { return lowered(a) == lowered(b); });
     }
     return rest.size() > 3 && rest.substr(0, 2) == ": " && rest[2] != ' ' && rest.back() == '.';
 }
