@@ -5,6 +5,7 @@
 #include <orvanta/options/framework/options/name_index.hpp>
 #include <orvanta/options/framework/options/options_factory.hpp>
 #include <orvanta/options/framework/options/rules/parsed_options.hpp>
+#include <orvanta/options/framework/values/enumeration.hpp>
 
 #include <algorithm>
 #include <mutex>
@@ -24,8 +25,6 @@ void forEachGroup(const OptionsDescription& description, const Visit& visit) {
     for (const OptionsDescription* sub : description.subs()) forEachGroup(*sub, visit);
 }
 
-char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 /// The insertions, deletions, replacements and swaps of neighbours that turn a into b, case aside.
 std::size_t editsBetween(std::string_view a, std::string_view b) {
     std::vector<std::size_t> twoBefore(b.size() + 1);
@@ -35,9 +34,10 @@ std::size_t editsBetween(std::string_view a, std::string_view b) {
     for (std::size_t i = 1; i <= a.size(); ++i) {
         row[0] = i;
         for (std::size_t j = 1; j <= b.size(); ++j) {
-            const bool same = lowered(a[i - 1]) == lowered(b[j - 1]);
+            const bool same = detail::asciiLowered(a[i - 1]) == detail::asciiLowered(b[j - 1]);
             row[j] = std::min({before[j] + 1, row[j - 1] + 1, before[j - 1] + (same ? 0 : 1)});
-            if (i > 1 && j > 1 && lowered(a[i - 1]) == lowered(b[j - 2]) && lowered(a[i - 2]) == lowered(b[j - 1]))
+            if (i > 1 && j > 1 && detail::asciiLowered(a[i - 1]) == detail::asciiLowered(b[j - 2]) &&
+                detail::asciiLowered(a[i - 2]) == detail::asciiLowered(b[j - 1]))
                 row[j] = std::min(row[j], twoBefore[j - 2] + 1);
         }
         std::swap(twoBefore, before);
@@ -62,11 +62,6 @@ std::optional<std::size_t> editsIfClose(std::string_view typed, std::string_view
     return edits;
 }
 
-bool sameButCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowered(x) == lowered(y); });
-}
-
 /// The secret option whose name, in any case, the text starts with and goes on after: a value glued to the
 /// name, with "=", ":" or nothing between. The longest such name, or null.
 const OptionDescription_base* secretGluedTo(const OptionsDescription& root, std::string_view body) {
@@ -75,7 +70,7 @@ const OptionDescription_base* secretGluedTo(const OptionsDescription& root, std:
         for (const OptionDescription_base* option : group.options()) {
             const std::string& name = option->name();
             if (option->factory().isSecret() && body.size() > name.size() &&
-                sameButCase(body.substr(0, name.size()), name) &&
+                detail::sameButCase(body.substr(0, name.size()), name) &&
                 (glued == nullptr || name.size() > glued->name().size()))
                 glued = option;
         }
