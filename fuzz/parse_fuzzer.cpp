@@ -22,7 +22,8 @@
 //   name, a refused value), nor does what may be that value: an argument after it that is no option (the rest
 //   of a secret with a blank in it), a value glued to the secret's name in any case, with "=", ":" or nothing
 //   between, or one after "=" or ":" that follow a name close to the secret's; such a slip is told where the
-//   value goes.
+//   value goes. Another option's value that slips so, refused, shows only what comes before what may be the
+//   secret, and no form shows it.
 //
 // Any other exception escapes and ends the run, and so does a broken promise.
 #include <orvanta/options/framework/command_line/shown_options.hpp>
@@ -315,6 +316,22 @@ SecretSlip secretSlipOf(const OptionsDescription& root, const detail::NameIndex&
     return slip;
 }
 
+/// How a value, given as an option's next argument, may hold a secret's value, as an unknown argument would: it
+/// starts with a dash and slips; else nothing.
+std::optional<SecretSlip> secretSlipInValue(const OptionsDescription& root, const detail::NameIndex& names,
+                                            std::string_view value) {
+    if (value.size() < 2 || value[0] != '-') return std::nullopt;
+    const SecretSlip slip = secretSlipOf(root, names, value);
+    if (slip.glued == nullptr && !slip.nearMiss) return std::nullopt;
+    return slip;
+}
+
+/// What a message may show of a text that slips: up to what may be the secret's value, less the "=" or ":"
+/// after a near miss.
+std::string_view shownBefore(const SecretSlip& slip, std::string_view text) {
+    return text.substr(0, slip.nearMiss ? slip.valueAt - 1 : slip.valueAt);
+}
+
 /// A text as a POSIX shell reads it back: as it is where it holds only characters that no shell reads as syntax,
 /// else between single quotes, each quote in it as '\\''.
 std::string shellQuoted(std::string_view text) {
@@ -382,6 +399,9 @@ void checkUnknownHint(const GeneratedOptions_Description& description, const std
                 broken("a refused value's message starts with -name", *refusal);
             expected = lead + (parts.twoDashes ? " (" + written + ")," : "") + next + ", and " +
                        refusal->substr(written.size() + 1);
+        } else if (secretSlipInValue(description, names, parts.value)) {
+            // Nor a form that holds what may be a secret's value.
+            expected = lead + (parts.twoDashes ? " (" + written + ") and" : "") + next + ".";
         } else {
             expected = lead + (parts.twoDashes ? " and" : "") + next + ": " + written + " " +
                        shown(shellQuoted(parts.value)) + ".";
@@ -515,6 +535,14 @@ bool refusalShown(std::string_view message, const std::string& name, const std::
     return rest.size() > 3 && rest.substr(0, 2) == ": " && rest[2] != ' ' && rest.back() == '.';
 }
 
+/// A refused value that may hold a secret's: "-name does not accept 'start' with the text glued to it.", `start`
+/// being what comes before what may be that secret, then the accepted-values sentence, if any.
+bool refusalOfStartShown(std::string_view message, const std::string& name, std::string_view start,
+                         const boost::optional<std::string>& accepted) {
+    return message == "-" + shown(name) + " does not accept '" + shown(start) + "' with the text glued to it." +
+                          (accepted ? " " + *accepted : std::string());
+}
+
 /// Texts that a message never shows unless the user typed them.
 void checkNoInternals(const std::string& message, const Arguments& arguments) {
     for (const char* internal : {"%custom", "orvanta::", "boost::", "std::", "%canonical_option%", "%value%"}) {
@@ -581,9 +609,13 @@ Result parseAndCheck(GeneratedOptions_Variable& values, GeneratedOptions_Descrip
             if (!showsOption(message, option.name()) && !showsOption(message, option.factory().name())) continue;
             if (!withValue) return true;
             if (occurrence.valueAt == arguments.size()) continue;
-            if (refusalShown(message, option.name(), arguments[occurrence.valueAt],
-                             option.factory().additionalSyntaxErrorMessage()))
+            const std::string& value = arguments[occurrence.valueAt];
+            const boost::optional<std::string> accepted = option.factory().additionalSyntaxErrorMessage();
+            if (const auto slip = secretSlipInValue(description, description.names(), value)) {
+                if (refusalOfStartShown(message, option.name(), shownBefore(*slip, value), accepted)) return true;
+            } else if (refusalShown(message, option.name(), value, accepted)) {
                 return true;
+            }
         }
         return false;
     };
@@ -635,9 +667,16 @@ void checkSecrets(const OptionsDescription& root, const detail::NameIndex& names
     bool any = false;
     const Scan scanned = scan(names, arguments);
     for (const auto& occurrence : scanned.occurrences) {
-        if (!occurrence.option->factory().isSecret() || occurrence.valueAt == arguments.size()) continue;
-        marked[occurrence.valueAt] = marker;
-        any = true;
+        if (occurrence.valueAt == arguments.size()) continue;
+        const std::string& value = arguments[occurrence.valueAt];
+        if (occurrence.option->factory().isSecret()) {
+            marked[occurrence.valueAt] = marker;
+            any = true;
+        } else if (const auto slip = secretSlipInValue(root, names, value)) {
+            // Another option's value glued to a secret's name, or to a name close to it.
+            marked[occurrence.valueAt] = value.substr(0, slip->valueAt) + marker;
+            any = true;
+        }
     }
     if (scanned.mistake == Scan::Mistake::stray && secretValueBefore(scanned, scanned.mistakeAt) != nullptr)
         marked[scanned.mistakeAt] = marker;
@@ -648,6 +687,13 @@ void checkSecrets(const OptionsDescription& root, const detail::NameIndex& names
         } else if (const SecretSlip slip = secretSlipOf(root, names, argument); slip.glued || slip.nearMiss) {
             marked[scanned.mistakeAt] = argument.substr(0, slip.valueAt) + marker;
             any = true;
+        } else if (const UnknownArgument parts = partsOf(argument); parts.hasValue && names.find(parts.name)) {
+            // "-name=value", the value glued to a secret's name or to a name close to it.
+            if (const auto inValue = secretSlipInValue(root, names, parts.value)) {
+                marked[scanned.mistakeAt] =
+                    argument.substr(0, argument.size() - parts.value.size() + inValue->valueAt) + marker;
+                any = true;
+            }
         }
     }
     if (!any) return;

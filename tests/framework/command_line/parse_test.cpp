@@ -42,8 +42,12 @@ const std::vector<Refusal>& sampleUnknownOptions() {
         {{"-items=a,-flag"}, "-items takes its value as the next argument, and does not accept 'a,-flag'."},
         {{"-U=A=1"},
          "-U takes its value as the next argument, and does not accept 'A=1': it takes a macro name alone: -U A."},
+        {{"-count=-password=hunter2"},
+         "-count takes its value as the next argument, and does not accept '-password' with the text glued to it. "
+         "Accepted values: whole numbers from 0 to 4294967295."},
         // A value that names an option would be refused as the next argument: no form is shown.
         {{"-name=-flag"}, "-name takes its value as the next argument."},
+        {{"-name=-password=hunter2"}, "-name takes its value as the next argument."},  // nor what may be a secret
         {{"--name=-flag"}, "--name is written with one dash (-name) and takes its value as the next argument."},
         {{"-raw=-flag"}, "-raw takes its value as the next argument: -raw -flag."},
         {{"-flag=1"}, "-flag takes no value: -flag."},
@@ -171,6 +175,8 @@ TEST_F(ParseTest, AnUnknownOptionKeepsOnlyTheNameItsMessageShows) {
         {{"-pasword:hunter2=xyzzy"}, "-pasword"},
         {{"-password", "hunter2", "-xyzzy"}, "-password"},
         {{"-password", "hunter2", "-xyzzy=hunter2"}, "-password"},
+        {{"-count=-password=hunter2"}, "-count"},
+        {{"--name=-pasword:hunter2"}, "--name"},
     };
     for (const auto& [arguments, optionName] : cases) {
         try {
@@ -181,6 +187,44 @@ TEST_F(ParseTest, AnUnknownOptionKeepsOnlyTheNameItsMessageShows) {
             for (const char* secret : {"hunter2", "xyzzy"}) {
                 EXPECT_EQ(std::string(error.what()).find(secret), std::string::npos) << error.what();
             }
+        }
+    }
+}
+
+TEST_F(ParseTest, ARefusedValueShowsNothingOfASecretGluedToItsName) {
+    // An option left without its value takes the next argument, which may be a secret written with its name:
+    // neither the message nor the value the error keeps shows what may be that secret, nor a reason quoting it.
+    struct Case {
+        Arguments arguments;
+        std::string message;
+        std::string value;  // as value() gives it
+    };
+    const std::string count = " Accepted values: whole numbers from 0 to 4294967295.";
+    const std::vector<Case> cases{
+        {{"-count", "-password=hunter2"},
+         "-count does not accept '-password' with the text glued to it." + count,
+         "-password"},
+        {{"-count", "-passwordhunter2"},
+         "-count does not accept '-password' with the text glued to it." + count,
+         "-password"},
+        {{"-count", "--PASSWORD:hunter2"},
+         "-count does not accept '--PASSWORD' with the text glued to it." + count,
+         "--PASSWORD"},
+        {{"-count", "-pasword:hunter2"},
+         "-count does not accept '-pasword' with the text glued to it." + count,
+         "-pasword"},
+        {{"-colour", "-Password=hunter2"},
+         "-colour does not accept '-Password' with the text glued to it. Accepted values: red, green, Blue.",
+         "-Password"},
+        {{"-D", "-password=hunter2"}, "-D does not accept '-password' with the text glued to it.", "-password"},
+    };
+    for (const auto& [arguments, message, value] : cases) {
+        try {
+            parseCommandLine(description, arguments);
+            ADD_FAILURE() << arguments.back() << " is accepted";
+        } catch (const InvalidValue& error) {
+            EXPECT_EQ(error.what(), message);
+            EXPECT_EQ(error.value(), value);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <orvanta/options/framework/options/name_index.hpp>
 #include <orvanta/options/framework/options/options_factory.hpp>
 #include <orvanta/options/framework/options/rules/parsed_options.hpp>
+#include <orvanta/options/framework/values/enumeration.hpp>
 
 #include <algorithm>
 #include <mutex>
@@ -24,8 +25,6 @@ void forEachGroup(const OptionsDescription& description, const Visit& visit) {
     for (const OptionsDescription* sub : description.subs()) forEachGroup(*sub, visit);
 }
 
-char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 /// The insertions, deletions, replacements and swaps of neighbours that turn a into b, case aside.
 std::size_t editsBetween(std::string_view a, std::string_view b) {
     std::vector<std::size_t> twoBefore(b.size() + 1);
@@ -35,9 +34,10 @@ std::size_t editsBetween(std::string_view a, std::string_view b) {
     for (std::size_t i = 1; i <= a.size(); ++i) {
         row[0] = i;
         for (std::size_t j = 1; j <= b.size(); ++j) {
-            const bool same = lowered(a[i - 1]) == lowered(b[j - 1]);
+            const bool same = detail::asciiLowered(a[i - 1]) == detail::asciiLowered(b[j - 1]);
             row[j] = std::min({before[j] + 1, row[j - 1] + 1, before[j - 1] + (same ? 0 : 1)});
-            if (i > 1 && j > 1 && lowered(a[i - 1]) == lowered(b[j - 2]) && lowered(a[i - 2]) == lowered(b[j - 1]))
+            if (i > 1 && j > 1 && detail::asciiLowered(a[i - 1]) == detail::asciiLowered(b[j - 2]) &&
+                detail::asciiLowered(a[i - 2]) == detail::asciiLowered(b[j - 1]))
                 row[j] = std::min(row[j], twoBefore[j - 2] + 1);
         }
         std::swap(twoBefore, before);
@@ -62,11 +62,6 @@ std::optional<std::size_t> editsIfClose(std::string_view typed, std::string_view
     return edits;
 }
 
-bool sameButCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowered(x) == lowered(y); });
-}
-
 /// The secret option whose name, in any case, the text starts with and goes on after: a value glued to the
 /// name, with "=", ":" or nothing between. The longest such name, or null.
 const OptionDescription_base* secretGluedTo(const OptionsDescription& root, std::string_view body) {
@@ -75,7 +70,7 @@ const OptionDescription_base* secretGluedTo(const OptionsDescription& root, std:
         for (const OptionDescription_base* option : group.options()) {
             const std::string& name = option->name();
             if (option->factory().isSecret() && body.size() > name.size() &&
-                sameButCase(body.substr(0, name.size()), name) &&
+                detail::sameButCase(body.substr(0, name.size()), name) &&
                 (glued == nullptr || name.size() > glued->name().size()))
                 glued = option;
         }
@@ -90,6 +85,45 @@ bool closeToSecret(const OptionsDescription& root, std::string_view name) {
             close = close || (option->factory().isSecret() && editsIfClose(name, option->name()));
     });
     return close;
+}
+
+/// How an argument may hold a secret's value: glued to a secret's name, in any case, with "=", ":" or nothing
+/// between (`secret` is that option), or after "=" or ":" that follow a name close to a secret's (`secret` is
+/// null). `shown` is the length of the argument before that value: all of it that a message may show.
+struct SecretSlip {
+    const OptionDescription_base* secret;
+    std::size_t shown;
+};
+
+std::optional<SecretSlip> secretSlipIn(const OptionsDescription& root, const detail::NameIndex& names,
+                                       std::string_view argument) {
+    if (argument.size() < 2 || argument.front() != '-') return std::nullopt;
+    const std::size_t dashes = argument[1] == '-' ? 2 : 1;
+    const std::string_view body = argument.substr(dashes);
+    const std::size_t equals = body.find('=');
+    if (const OptionDescription_base* option = names.find(body.substr(0, equals))) {
+        if (!option->factory().isSecret() || equals == std::string_view::npos) return std::nullopt;
+        return SecretSlip{option, dashes + equals};
+    }
+    if (const OptionDescription_base* secret = secretGluedTo(root, body))
+        return SecretSlip{secret, dashes + secret->name().size()};
+    const std::size_t separator = body.find_first_of("=:");
+    if (separator != std::string_view::npos && closeToSecret(root, body.substr(0, separator)))
+        return SecretSlip{nullptr, dashes + separator};
+    return std::nullopt;
+}
+
+/// The refusal of `value` for `option`, after the option's name, and the value as the error keeps it. Of a value
+/// that may hold a secret's, only the part before that is shown, and no reason, which may quote the rest.
+std::pair<std::string, std::string> refusalOfValue(const OptionsDescription& root, const detail::NameIndex& names,
+                                                   const OptionDescription_base& option, std::string value,
+                                                   const TextRefused& refused) {
+    const boost::optional<std::string> accepted = option.factory().additionalSyntaxErrorMessage();
+    if (const std::optional<SecretSlip> slip = secretSlipIn(root, names, value)) {
+        value.resize(slip->shown);
+        return {detail::refusalOfStart(value, accepted), value};
+    }
+    return {detail::refusalOf(option.name(), value, accepted, refused), value};
 }
 
 /// Why the option would refuse `text` as its next argument, read into a store of its own; nothing where it takes it.
@@ -132,6 +166,9 @@ std::string afterSecret(const OptionDescription_base& secret) {
     const std::size_t dashes = twoDashes ? 2 : 1;
     const std::string_view body = std::string_view(argument).substr(dashes);
     std::string_view name = body.substr(0, body.find('='));
+    const std::optional<SecretSlip> slip = secretSlipIn(root, names, argument);
+    if (slip && slip->secret != nullptr)
+        refuseGluedSecret(*slip->secret, body.substr(0, slip->secret->name().size()), twoDashes);
 
     if (const OptionDescription_base* option = names.find(name)) {
         const std::string written = "-" + option->name();
@@ -140,34 +177,28 @@ std::string afterSecret(const OptionDescription_base& secret) {
         if (!option->takesValue()) {
             throw UnknownOption(typed, message + (twoDashes ? " and" : "") + " takes no value: " + written + ".");
         }
-        if (option->factory().isSecret()) refuseGluedSecret(*option, name, twoDashes);
-        // A form is shown only where the parser would take it. Where none is, "--name" is told the one-dash
-        // option all the same.
+        // A form is shown only where the parser would take it, and holds nothing that may be a secret. Where none
+        // is, "--name" is told the one-dash option all the same.
         const std::string value = argument.substr(equals + 1);
         const std::string named = twoDashes ? " (" + written + ")" : "";
         const std::string next = " takes its value as the next argument";
-        if (!option->allowsOptionLikeValue() && names.namesOption(value)) {
-            throw UnknownOption(typed, message + named + (twoDashes ? " and" : "") + next + ".");
-        }
+        const std::string noForm = message + named + (twoDashes ? " and" : "") + next + ".";
+        if (!option->allowsOptionLikeValue() && names.namesOption(value)) throw UnknownOption(typed, noForm);
         // A value that the option would refuse in its turn: both mistakes, the second as its own error says it.
         if (const std::optional<TextRefused> refused = refusalAsValue(*option, value, names)) {
-            throw UnknownOption(
-                typed, message + named + (twoDashes ? "," : "") + next + ", and " +
-                           detail::refusalOf(option->name(), value, option->factory().additionalSyntaxErrorMessage(),
-                                             *refused));
+            throw UnknownOption(typed, message + named + (twoDashes ? "," : "") + next + ", and " +
+                                           refusalOfValue(root, names, *option, value, *refused).first);
         }
+        if (secretSlipIn(root, names, value)) throw UnknownOption(typed, noForm);
         throw UnknownOption(
             typed, message + (twoDashes ? " and" : "") + next + ": " + written + " " + detail::shellWord(value) + ".");
     }
 
-    if (const OptionDescription_base* secret = secretGluedTo(root, body))
-        refuseGluedSecret(*secret, body.substr(0, secret->name().size()), twoDashes);
     // A name close to a secret's, then "=" or ":" and what may be its value: the name alone is shown.
-    const std::size_t separator = body.find_first_of("=:");
-    const bool mayHoldSecret = separator != std::string_view::npos && closeToSecret(root, body.substr(0, separator));
+    const bool mayHoldSecret = slip.has_value();
     if (mayHoldSecret) {
-        name = body.substr(0, separator);
-        typed = argument.substr(0, dashes + separator);
+        typed = argument.substr(0, slip->shown);
+        name = body.substr(0, slip->shown - dashes);
     }
 
     // Only names that help shows are suggested, or their synonyms.
@@ -262,8 +293,8 @@ std::vector<boost::any> readArguments(const OptionsDescription& root, const deta
         try {
             option->read(stores[names.slotOf(*option)], token, &names);
         } catch (const TextRefused& refused) {
-            detail::throwRefusedValue(option->name(), std::string(token),
-                                      option->factory().additionalSyntaxErrorMessage(), refused);
+            const auto [message, shown] = refusalOfValue(root, names, *option, std::string(token), refused);
+            throw InvalidValue(option->name(), shown, "-" + option->name() + " " + message);
         } catch (const RepeatedOccurrence&) {
             throw RepeatedOption(option->name());
         }

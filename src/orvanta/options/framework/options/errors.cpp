@@ -65,9 +65,10 @@ std::string refusalOf(const std::string& optionName, const std::string& value,
     return message;
 }
 
-void throwRefusedValue(const std::string& optionName, const std::string& value,
-                       const boost::optional<std::string>& accepted, const TextRefused& refused) {
-    throw InvalidValue(optionName, value, "-" + optionName + " " + refusalOf(optionName, value, accepted, refused));
+std::string refusalOfStart(const std::string& shown, const boost::optional<std::string>& accepted) {
+    std::string message = "does not accept '" + shown + "' with the text glued to it.";
+    if (accepted) message += " " + *accepted;
+    return message;
 }
 
 }  // namespace detail

@@ -44,7 +44,8 @@ private:
 };
 
 /// A value that the option's type refuses. The message names the option and the value, and adds the
-/// sentence of accepted values where the type has one.
+/// sentence of accepted values where the type has one; `value()` is the value as the message shows it, which
+/// of a value that may hold a secret is only its start.
 class ORVANTA_OPTIONS_EXPORT InvalidValue : public boost::program_options::invalid_option_value {
 public:
     InvalidValue(const std::string& optionName, const std::string& value, const std::string& message);
@@ -82,10 +83,10 @@ ORVANTA_OPTIONS_EXPORT std::string shellWord(const std::string& text);
 ORVANTA_OPTIONS_EXPORT std::string refusalOf(const std::string& optionName, const std::string& value,
                                              const boost::optional<std::string>& accepted, const TextRefused& refused);
 
-/// The refused-value error of the command line: "-name " and the refusal of the value.
-[[noreturn]] ORVANTA_OPTIONS_EXPORT void throwRefusedValue(const std::string& optionName, const std::string& value,
-                                                           const boost::optional<std::string>& accepted,
-                                                           const TextRefused& refused);
+/// The refusal of a value of which only its start, `shown`, may be shown: "does not accept 'shown' with the
+/// text glued to it.", and last the sentence of accepted values where the option has one.
+ORVANTA_OPTIONS_EXPORT std::string refusalOfStart(const std::string& shown,
+                                                  const boost::optional<std::string>& accepted);
 }  // namespace detail
 
 }  // namespace orvanta::options

@@ -2,7 +2,6 @@
 
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 
-#include <algorithm>
 #include <istream>
 #include <locale>
 #include <ostream>
@@ -48,16 +47,11 @@ std::optional<int> EnumTable::find(std::string_view text) const {
 
 std::optional<std::string_view> EnumTable::wordDifferingInCase(std::string_view text) const {
     if (rule_ == CaseRule::anyCase) return std::nullopt;
-    const auto sameButCase = [text](std::string_view word) {
-        const auto lowered = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        return std::equal(word.begin(), word.end(), text.begin(), text.end(),
-                          [&](char a, char b) { return lowered(a) == lowered(b); });
-    };
     for (const auto& word : words_) {
-        if (word.official && sameButCase(word.text)) return word.text;
+        if (word.official && detail::sameButCase(word.text, text)) return word.text;
     }
     for (const auto& spelling : spellings_) {
-        if (isOfficial(spelling.value) && sameButCase(spelling.text)) return spelling.text;
+        if (isOfficial(spelling.value) && detail::sameButCase(spelling.text, text)) return spelling.text;
     }
     return std::nullopt;
 }

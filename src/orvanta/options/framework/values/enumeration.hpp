@@ -70,6 +70,17 @@ private:
 };
 
 namespace detail {
+/// `c`, an ASCII capital made small.
+constexpr char asciiLowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+/// Whether two texts differ at most by the case of their ASCII letters.
+constexpr bool sameButCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (asciiLowered(a[i]) != asciiLowered(b[i])) return false;
+    }
+    return true;
+}
+
 ORVANTA_OPTIONS_EXPORT std::ostream& writeEnum(std::ostream& out, const EnumTable& table, int value);
 /// Reads one whitespace-delimited word; throws `boost::bad_lexical_cast` when it is no word of the table.
 ORVANTA_OPTIONS_EXPORT int readEnum(std::istream& in, const EnumTable& table);
